@@ -9,6 +9,7 @@
 #include "core/util/MessageBoxes.h"
 #include "imaging/ImagingRegistrations.h"
 #include "platform/db/FbClient.h"
+#include "platform/db/TDataSet.h"
 #include "platform/db/TIBDatabase.h"
 #include "platform/os/SingleInstanceGuard.h"
 #include "platform/os/TerminationSignalWatcher.h"
@@ -22,40 +23,22 @@
 #include "startup/TfrmDef.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QLocale>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-// Windows waiting for an answer when a signal comes: each one closed is the
-// next one's turn; a bound keeps a window that refuses from holding the end.
-constexpr int ModalWindowLimit = 16;
-
-// The window shown while the automatic backup runs, painted at once. It is
-// the one window that answers meanwhile, and it cannot be closed.
-TComponent* MakeBackupWindowFor(TComponent* owner) {
-    auto* janela = TForm::Create<TfrmAutoBackup>(owner);
-    janela->Widget()->setWindowModality(Qt::ApplicationModal);
-    janela->OnCloseQuery =
-        TCloseQueryEvent::fromFunction([](TObject*, bool& podeFechar) { podeFechar = false; });
-    janela->Show();
-    janela->Repaint();
-    Application->ProcessMessages();
-    return janela;
-}
-
-// Closes the boxes and windows that wait for an answer; their answer is none.
-void CloseModalWindows() {
-    for (int i = 0; i < ModalWindowLimit; ++i) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        if (auto* dialogo = qobject_cast<QDialog*>(modal))
-            dialogo->reject();
-        else
-            modal->close();
-        if (QApplication::activeModalWidget() == modal)
-            return;
+// What open windows hold unsaved (an insert or edit under way) is dropped:
+// a run ended from outside writes nothing half-done.
+void CancelPendingEdits(TComponent* owner) {
+    for (int i = 0; i < owner->ComponentCount(); ++i) {
+        TComponent* component = owner->Components(i);
+        if (auto* dataSet = dynamic_cast<TDataSet*>(component);
+            dataSet && (dataSet->State() == dsEdit || dataSet->State() == dsInsert))
+            Application->SafeCall(dataSet, [dataSet] { dataSet->Cancel(); });
+        CancelPendingEdits(component);
     }
 }
 
@@ -64,13 +47,27 @@ void CloseModalWindows() {
 ProgramStart::ProgramStart() = default;
 ProgramStart::~ProgramStart() = default;
 
+TComponent* ProgramStart::MakeBackupWindow(TComponent* owner) {
+    auto* janela = TForm::Create<TfrmAutoBackup>(owner);
+    janela->Widget()->setWindowModality(Qt::ApplicationModal);
+    // Closed, it stays until the backup has stopped; the start then ends.
+    janela->OnCloseQuery = TCloseQueryEvent::fromFunction([this](TObject*, bool& podeFechar) {
+        podeFechar = false;
+        m_backupWindowClosed = true;
+    });
+    janela->Show();
+    janela->Repaint();
+    Application->ProcessMessages();
+    return janela;
+}
+
 void ProgramStart::PrepareGeneralModule(TDMDefGeral* modulo) {
     if (!ProgramFolder.isEmpty())
         modulo->SetProgramFolder(ProgramFolder);
-    modulo->MakeBackupWindow = &MakeBackupWindowFor;
+    modulo->MakeBackupWindow = [this](TComponent* owner) { return MakeBackupWindow(owner); };
     modulo->ProcessEvents = [this] {
         Application->ProcessMessages();
-        return !Interrupted();
+        return !Interrupted() && !m_backupWindowClosed;
     };
     modulo->EndRun = [] { Application->Terminate(); };
     modulo->RepairDatabase = [] {
@@ -87,7 +84,7 @@ TDMDefGeral* ProgramStart::MakeDefaultGeneralModule(TComponent*) {
 }
 
 bool ProgramStart::Fail() {
-    m_exitCode = Interrupted() ? SignalExit + m_signal : StartFailedExit;
+    m_exitCode = StartFailedExit;
     if (m_splash)
         m_splash->Hide();
     Application->Terminate();
@@ -101,10 +98,9 @@ bool ProgramStart::Start() {
     // From here on a signal ends the run the program's way, at any point.
     if (!m_signals)
         m_signals = std::make_unique<TerminationSignalWatcher>([this](int sinal) { EndBySignal(sinal); });
-    // While it starts, a signal leaves no question to be asked; once started,
-    // the close it brings about may still ask (a second signal ends that).
+    // Once a signal came, no question is asked any more.
     if (!m_prompter)
-        m_prompter = std::make_unique<RunEndingPrompter>([this] { return Interrupted() && !m_started; });
+        m_prompter = std::make_unique<RunEndingPrompter>([this] { return Interrupted(); });
 
     // Every box and window from here on, the second-start warning too,
     // carries the title and the program's icon.
@@ -114,9 +110,7 @@ bool ProgramStart::Start() {
     const InstanceCheck instancia = VerificaInstanciaUnica(*m_guard);
     if (instancia != InstanceCheck::Sole) {
         // Another copy running is a normal end; a lock that cannot be made is not.
-        if (Interrupted())
-            m_exitCode = SignalExit + m_signal;
-        else if (instancia == InstanceCheck::Failed)
+        if (instancia == InstanceCheck::Failed)
             m_exitCode = StartFailedExit;
         return false;
     }
@@ -154,7 +148,6 @@ bool ProgramStart::Start() {
         if (Interrupted())
             return Fail();
         m_splash->Hide();
-        m_started = true;
         return true;
     } catch (...) {
         Application->HandleException(Application);
@@ -163,22 +156,16 @@ bool ProgramStart::Start() {
 }
 
 void ProgramStart::EndBySignal(int sinal) {
-    const bool primeiro = !Interrupted();
-    if (primeiro)
+    if (!Interrupted())
         m_signal = sinal;
-    if (!m_started) {
-        CloseModalWindows();
-    } else if (primeiro) {
-        if (TForm* principal = Application->MainForm())
-            principal->Close();
-    }
+    CancelPendingEdits(Application);
     Application->Terminate();
 }
 
 int ProgramStart::Executa() {
     if (Start())
         Application->Run();
-    return m_exitCode;
+    return ExitCode();
 }
 
 int RunProgram(int argc, char** argv) {
@@ -190,6 +177,11 @@ int RunProgram(int argc, char** argv) {
         codigo = inicio.Executa();
     }
     // Every window and connection is gone: the engine ends before the process.
-    FbClient::ShutDown();
+    // An engine that does not end in time (it waits on a state nobody will
+    // release) must not hold the program: it leaves now, all its work done.
+    if (!FbClient::ShutDown()) {
+        std::fflush(nullptr);
+        std::_Exit(codigo);
+    }
     return codigo;
 }

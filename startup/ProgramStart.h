@@ -10,14 +10,15 @@
 // non-zero exit code. The main window never opens on a connection that is
 // not there.
 //
-// SIGTERM and SIGINT end the run at every point, the normal way. While the
-// program starts, a signal closes the box or window waiting for an answer,
-// no further question is asked, the automatic backup stops (its temporary
-// file goes) and the start ends without showing the main window (exit code
-// 128 + the signal). Once started, the main window closes and the message
-// loop ends, so the connections are closed and the data modules freed; a
-// second signal while that close waits (e.g. on a question) ends the loop at
-// once.
+// SIGTERM and SIGINT end the run at every point, whatever window is open
+// (exit code 128 + the signal): no further question is asked, every box or
+// window waiting for an answer closes unanswered and the message loop ends;
+// what open windows hold unsaved is dropped, nothing is written half-done; a
+// task under way (the automatic backup, a backup, restore or repair of the
+// maintenance window) stops where it can stop whole, its partial files
+// removed. The connections then close and the data modules are freed. While
+// the program starts, the start ends without showing the main window.
+// Closing the automatic backup's window ends the start the same way.
 
 #include <QString>
 #include <functional>
@@ -56,7 +57,8 @@ public:
     bool Start();
     // Start, then the message loop; returns the exit code.
     int Executa();
-    int ExitCode() const { return m_exitCode; }
+    // 128 + the signal once one came, whatever else ended the run.
+    int ExitCode() const { return Interrupted() ? SignalExit + m_signal : m_exitCode; }
 
     // Hands the general data module what it needs from the windows: the
     // backup window (the one window that answers while the backup runs),
@@ -69,6 +71,9 @@ public:
 
 private:
     TDMDefGeral* MakeDefaultGeneralModule(TComponent* owner);
+    // The window shown while the automatic backup runs, painted at once. It
+    // is the one window that answers meanwhile.
+    TComponent* MakeBackupWindow(TComponent* owner);
     bool Fail();
     bool Interrupted() const { return m_signal != 0; }
     void EndBySignal(int sinal);
@@ -77,7 +82,7 @@ private:
     std::unique_ptr<RunEndingPrompter> m_prompter;
     std::unique_ptr<SingleInstanceGuard> m_guard;
     int m_signal = 0;
-    bool m_started = false;
+    bool m_backupWindowClosed = false;
     TFrmSplash* m_splash = nullptr;
     int m_exitCode = NormalExit;
 };

@@ -9,8 +9,9 @@
 #include "platform/base/SysUtils.h"
 #include "platform/base/TPrompter.h"
 #include "platform/db/ApplyAllUpdates.h"
-#include "platform/db/BackupProcess.h"
 #include "platform/db/EIBError.h"
+#include "platform/db/ServiceProcess.h"
+#include "platform/db/ServiceRequest.h"
 #include "platform/db/TClientDataSet.h"
 #include "platform/db/TDataSetProvider.h"
 #include "platform/db/TIBBackupService.h"
@@ -40,8 +41,6 @@ const QStringList InitialQueryText{QStringLiteral("select * from ENTRADA_DECLARA
 constexpr std::int64_t CorruptDatabaseCode = 335544335;
 constexpr int ServerAttempts = 10;
 constexpr int ServerWaitMs = 1000;
-// The longest the window and a stop request wait between two lines of the backup.
-constexpr int WaitPerLineMs = 100;
 
 const QString ClosingText = QStringLiteral("O sistema será encerrado...");
 const QString FixUpVersion = QStringLiteral("0.3.3.4");
@@ -376,15 +375,12 @@ void TDMDefGeral::RunBackup(const QString& arquivo) {
     ibBkp->SetOptions(TIBBackupService::IgnoreLimbo | TIBBackupService::NonTransportable);
     ibBkp->SetDatabaseName(ibDBDef->DatabaseName());
     ibBkp->SetBackupFile({arquivo});
-    // The task runs in a process of its own: a run that ends part-way kills
-    // it, before its file is removed, instead of leaving the engine a task to
+    // The task runs in a process of its own: a run that ends part-way stops
+    // it before its file is removed, instead of leaving the engine a task to
     // finish while the program goes away.
-    BackupProcess tarefa(*ibBkp);
-    while (!tarefa.Eof()) {
-        tarefa.WaitForLine(WaitPerLineMs);
-        if (ProcessEvents && !ProcessEvents())
-            Abort();
-    }
+    ServiceProcess tarefa(ServiceRequest::Of(*ibBkp));
+    if (!tarefa.Run({}, ProcessEvents))
+        Abort();
 }
 
 bool TDMDefGeral::OcorrenciaExiste() {

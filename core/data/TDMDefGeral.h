@@ -76,8 +76,9 @@ public:
     // left behind go first. Failures are reported; start-up goes on. The
     // connection is made again afterwards (ConectaBanco, so a refusal ends the
     // run). The work is synchronous, but ProcessEvents runs between the
-    // service's output lines; when it answers that the run is ending, the
-    // backup stops, its temporary file goes and Failed() is set.
+    // service's output lines and while none comes; when it answers that the
+    // run is ending, the backup stops, its temporary file goes and Failed()
+    // is set.
     void BackupAutomatico();
 
     // Data fix-ups after a restore, run by ApplyRestoreFixUps when
@@ -98,9 +99,10 @@ public:
     // given owner (freed when the backup ends). The window layer sets it;
     // without it no window is shown.
     std::function<TComponent*(TComponent* owner)> MakeBackupWindow;
-    // Called between the output lines of the backup service: lets pending
-    // events run, so that the backup window stays alive, and answers false
-    // once the run is being ended. Not set: nothing runs and the backup goes on.
+    // Called between the output lines of the backup service and at least
+    // every tenth of a second: lets pending events run, so that the backup
+    // window stays alive, and answers false once the run is being ended. Not
+    // set: nothing runs and the backup goes on.
     std::function<bool()> ProcessEvents;
     // Ends the run; called once a connection or its data are refused (see
     // Failed). The window layer sets it.

@@ -1,9 +1,10 @@
 #include "core/maintenance/BackupToArchive.h"
 
-#include "core/maintenance/WorkFolder.h"
+#include "core/maintenance/MaintenanceTask.h"
 #include "platform/db/TIBBackupService.h"
 #include "platform/db/TIBDatabase.h"
 #include "platform/os/DurableFile.h"
+#include "platform/os/WorkFolder.h"
 #include "zip/TZipWriter.h"
 #include "zip/ZipExceptions.h"
 
@@ -91,24 +92,16 @@ void BackupToArchive::RunBackupService(const QString& backupFile) {
                       m_database.Params().filter(QStringLiteral("password"), Qt::CaseInsensitive));
     service.SetServerName(QString());
     service.SetLoginPrompt(false);
-    service.Attach();
-    ConnectionState state{m_database, m_database.Connected()};
-    if (m_database.Connected())
-        m_database.Close();
     // The service's lines (one per table and batch of rows) show the work
-    // going on and give the Abort button its moments.
+    // going on.
     service.SetVerbose(true);
     service.SetOptions(TIBBackupService::IgnoreLimbo | TIBBackupService::NonTransportable);
     service.SetDatabaseName(m_database.DatabaseName());
     service.SetBackupFile({backupFile});
-    service.ServiceStart();
-    while (!service.Eof()) {
-        const QString line = service.GetNextLine();
-        if (!line.isEmpty())
-            Say(line);
-        if (Cancelled && Cancelled())
-            throw EUserCanceled(QStringLiteral("Backup cancelado pelo usuário."));
-    }
+    ConnectionState state{m_database, m_database.Connected()};
+    if (m_database.Connected())
+        m_database.Close();
+    RunMaintenanceTask(service, Status, Cancelled, QStringLiteral("Backup cancelado pelo usuário."));
     DurableFile::Sync(backupFile);
 }
 

@@ -27,7 +27,9 @@ public:
 
     // Each output line of the backup service, and the steps.
     std::function<void(const QString&)> Status;
-    // Asked between the service's lines; true stops the backup (EUserCanceled).
+    // Asked between the service's lines, at least every tenth of a second
+    // while none comes, and between the packing's steps; true stops the
+    // backup (EUserCanceled).
     std::function<bool()> Cancelled;
     qint64 PieceSize = 0;
 

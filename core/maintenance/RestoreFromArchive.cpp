@@ -1,7 +1,7 @@
 #include "core/maintenance/RestoreFromArchive.h"
 
 #include "core/data/DataVersion.h"
-#include "core/maintenance/WorkFolder.h"
+#include "core/maintenance/MaintenanceTask.h"
 #include "platform/db/EIBError.h"
 #include "platform/db/TIBDatabase.h"
 #include "platform/db/TIBRestoreService.h"
@@ -13,6 +13,7 @@
 #include "platform/os/Leftovers.h"
 #include "platform/os/SystemError.h"
 #include "platform/os/TempPaths.h"
+#include "platform/os/WorkFolder.h"
 #include "zip/TEndCentral.h"
 #include "zip/TFileStream.h"
 #include "zip/TZipWriter.h"
@@ -343,7 +344,6 @@ void RestoreFromArchive::RunRestoreService(const QString& backupFile, const QStr
                       m_database.Params().filter(QStringLiteral("password"), Qt::CaseInsensitive));
     service.SetServerName(QString());
     service.SetLoginPrompt(false);
-    service.Attach();
     service.SetVerbose(true);
     // Replace: the target is the empty file made for it, never the live one.
     // NoShadow: a shadow file the backup names is never made, wherever it points.
@@ -353,12 +353,5 @@ void RestoreFromArchive::RunRestoreService(const QString& backupFile, const QStr
     service.SetPageSize(RestorePageSize);
     service.SetDatabaseName({target});
     service.SetBackupFile({backupFile});
-    service.ServiceStart();
-    while (!service.Eof()) {
-        const QString line = service.GetNextLine();
-        if (!line.isEmpty())
-            Say(line);
-        if (Cancelled && Cancelled())
-            throw EUserCanceled(QStringLiteral("Restauração cancelada pelo usuário."));
-    }
+    RunMaintenanceTask(service, Status, Cancelled, QStringLiteral("Restauração cancelada pelo usuário."));
 }

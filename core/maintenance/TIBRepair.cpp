@@ -2,6 +2,8 @@
 
 #include "core/util/FileRoutines.h"
 #include "platform/db/EIBError.h"
+#include "platform/db/ServiceProcess.h"
+#include "platform/db/ServiceRequest.h"
 #include "platform/db/TIBDatabase.h"
 #include "platform/db/TIBValidationService.h"
 #include "platform/os/AppFolders.h"
@@ -36,6 +38,12 @@ constexpr int InitialProgress = 10;
 constexpr int ServiceProgress = 20;
 constexpr int ProgressStep = 10;
 constexpr int TotalProgress = 100;
+
+// The program's run is ending (a stop asked for it): the repair stops where
+// the engine can stop it whole, and nothing more is waited for.
+bool Ending() {
+    return Application && Application->Terminated();
+}
 
 QFont BoldFont() {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -157,7 +165,7 @@ void TIBRepair::Wait(int ms) {
     }
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < ms) {
+    while (clock.elapsed() < ms && !Ending()) {
         if (Application)
             Application->ProcessMessages();
         QThread::msleep(10);
@@ -165,16 +173,6 @@ void TIBRepair::Wait(int ms) {
 }
 
 QString TIBRepair::RunService() {
-    struct Detach {
-        TIBValidationService* service;
-        ~Detach() {
-            try {
-                service->Detach();
-            } catch (const Exception&) {
-                // The attachment is gone either way.
-            }
-        }
-    } detach{m_service};
     m_service->SetParams({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=tulipcord")});
     m_service->SetLoginPrompt(false);
     m_service->SetDatabaseName(m_gdbFile);
@@ -182,19 +180,25 @@ QString TIBRepair::RunService() {
     // engine refuses together with it) is not asked for.
     m_service->SetOptions(TIBValidationService::MendDB | TIBValidationService::IgnoreChecksum |
                           TIBValidationService::KillShadows);
-    m_service->Attach();
+    ServiceProcess task(ServiceRequest::Of(*m_service));
+    SetProgresso(ServiceProgress);
     QStringList findings;
+    // The window stays painted meanwhile; a run that is ending stops the
+    // repair where the engine can stop it whole.
+    const auto goOn = [] {
+        if (Application)
+            Application->ProcessMessages();
+        return !Ending();
+    };
     try {
-        m_service->ServiceStart();
-        SetProgresso(ServiceProgress);
-        while (!m_service->Eof()) {
-            const QString line = m_service->GetNextLine();
-            if (!m_service->Eof())
-                findings << line;
-        }
+        if (!task.Run([&](const QString& line) { findings << line; }, goOn))
+            throw EAbort();
     } catch (const EIBError& e) {
         // The engine reports what it found (and could not mend) as an error,
-        // once the task is over: after the lines it gave before.
+        // once the task is over: after the lines it gave before. Before the
+        // service manager was reached, it is the reason the repair did not run.
+        if (!task.Attached())
+            throw;
         findings << e.Message();
     }
     for (int percent = ServiceProgress + ProgressStep; percent <= TotalProgress; percent += ProgressStep) {
@@ -222,6 +226,8 @@ QString TIBRepair::Executa() {
             if (auto* janela = dynamic_cast<TControl*>(Owner()))
                 janela->SetEnabled(false);
             Wait(InitialWait);
+            if (Ending())
+                throw EAbort();
             if (m_database && m_database->Connected()) {
                 m_database->Close();
                 reconnect = true;
@@ -238,6 +244,8 @@ QString TIBRepair::Executa() {
                     findings +
                     QStringLiteral("\n\nSe o problema persistir, utilize o último backup confiável!");
         }
+    } catch (const EAbort&) {
+        // Stopped because the run is ending: nothing to report.
     } catch (const Exception& e) {
         result = e.Message();
     } catch (...) {
@@ -274,6 +282,6 @@ void TIBRepair::Finish(bool clean, bool ran, bool reconnect) {
     }
     SetStatus(QString());
     SetProgresso(0);
-    if (reconnect && !encerra && m_database && !m_database->Connected())
+    if (reconnect && !encerra && !Ending() && m_database && !m_database->Connected())
         m_database->Open();
 }

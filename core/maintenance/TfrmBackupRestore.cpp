@@ -177,9 +177,11 @@ void TfrmBackupRestore::BuildZip() {
     bkpZip->SetZipAction(TZipAction::zaReplace);
     bkpZip->MultiZipInfo().CheckDiskLabels = false;
     bkpZip->MultiZipInfo().WriteDiskLabels = false;
-    bkpZip->SetMessagePump([] {
+    bkpZip->SetMessagePump([this] {
         if (Application)
             Application->ProcessMessages();
+        if (Aborted())
+            bkpZip->CancelOperation();
     });
     bkpZip->OnStartZip = TStartZipEvent(this, &TfrmBackupRestore::bkpZipStartZip);
     bkpZip->OnEndZip = TEndZipFileEvent(this, &TfrmBackupRestore::bkpZipEndZip);
@@ -246,6 +248,16 @@ void TfrmBackupRestore::btnLocalizarClick(TObject* sender) {
 
 void TfrmBackupRestore::FormCloseQuery(TObject*, bool& canClose) {
     canClose = !btnAbort->Enabled();
+}
+
+bool TfrmBackupRestore::AnswerAndAskAborted() {
+    if (Application)
+        Application->ProcessMessages();
+    return Aborted();
+}
+
+bool TfrmBackupRestore::Aborted() const {
+    return m_abort || (Application && Application->Terminated());
 }
 
 void TfrmBackupRestore::btnAbortClick(TObject*) {
@@ -318,7 +330,7 @@ void TfrmBackupRestore::Backup(const QString& target) {
         if (Application)
             Application->ProcessMessages();
     };
-    backup.Cancelled = [this] { return Aborted(); };
+    backup.Cancelled = [this] { return AnswerAndAskAborted(); };
     backup.PieceSize = chkPartes->Checked() ? sePartes->Value() * Megabyte : 0;
     QStringList written;
     try {
@@ -384,7 +396,7 @@ void TfrmBackupRestore::Restore(const QString& archive) {
         if (Application)
             Application->ProcessMessages();
     };
-    restore.Cancelled = [this] { return Aborted(); };
+    restore.Cancelled = [this] { return AnswerAndAskAborted(); };
     restore.Refuse = [this](const QString& file) {
         bool cancel = false;
         if (OnDialogRestore)

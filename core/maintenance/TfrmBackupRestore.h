@@ -4,7 +4,8 @@
 // database back from such an archive. The work itself is done by
 // BackupToArchive and RestoreFromArchive; this window asks, shows the
 // progress and the service's lines, and offers Abort while the work runs
-// (closing is refused meanwhile).
+// (closing is refused meanwhile). A run that is ending aborts the work as
+// the button does.
 
 #include "platform/base/TEvent.h"
 #include "platform/os/RemovableDrives.h"
@@ -85,7 +86,10 @@ private:
     void Restore(const QString& archive);
     void SetStatus(const QString& text);
     void Running(bool running, TButton* button);
-    bool Aborted() const { return m_abort; }
+    // Abort was pressed, or the program's run is ending.
+    bool Aborted() const;
+    // Lets the window answer (Abort among others), then tells Aborted.
+    bool AnswerAndAskAborted();
     void bkpZipStartZip(TObject* sender, const QString& name, TZipHeaderInfo& header, bool& skip);
     void bkpZipTotalPercentDone(TObject* sender, int percent);
     void bkpZipEndZip(TObject* sender, const QString& name, qint64 size, qint64 compressed, qint64 zipSize);

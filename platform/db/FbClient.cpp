@@ -8,10 +8,14 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <dlfcn.h>
 #include <link.h>
+#include <mutex>
 #include <pthread.h>
+#include <thread>
 
 namespace {
 
@@ -116,6 +120,11 @@ QStringList FbClient::DefaultCandidates() {
     return candidates;
 }
 
+QString FbClient::LockFolder() {
+    PreparePerUserEngineFolders();
+    return qEnvironmentVariable("FIREBIRD_LOCK");
+}
+
 const FbClient& FbClient::Instance() {
     static const FbClient& instance = []() -> const FbClient& {
         PreparePerUserEngineFolders();
@@ -127,14 +136,32 @@ const FbClient& FbClient::Instance() {
     return instance;
 }
 
-void FbClient::ShutDown() {
-    const FbClient* loaded = g_loaded.exchange(nullptr);
-    if (!loaded)
-        return;
-    // A service task notices the shutdown at its next step; a backup's takes
-    // well under this, and the wait ends as soon as every task has.
-    constexpr unsigned TimeoutMs = 60000;
-    loaded->shutdown(TimeoutMs, fb_shutrsn_app_stopped);
+bool FbClient::ShutDown() {
+    // Never freed: a shutdown that outlives the bound still reports to it
+    // while the process leaves.
+    struct Progress {
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool started = false;
+        bool done = false;
+    };
+    static Progress* const progress = new Progress;
+    std::unique_lock lock(progress->mutex);
+    if (!progress->started) {
+        progress->started = true;
+        const FbClient* loaded = g_loaded.exchange(nullptr);
+        if (!loaded)
+            progress->done = true;
+        else
+            std::thread([loaded] {
+                loaded->shutdown(ShutDownBoundMs, fb_shutrsn_app_stopped);
+                const std::lock_guard guard(progress->mutex);
+                progress->done = true;
+                progress->ended.notify_all();
+            }).detach();
+    }
+    return progress->ended.wait_for(lock, std::chrono::milliseconds(ShutDownBoundMs),
+                                    [] { return progress->done; });
 }
 
 void* FbClient::Symbol(const char* name) const {

@@ -17,10 +17,10 @@
 // program decides.
 //
 // The process never leaves with the engine running: once its work is over,
-// before it exits, the program shuts the engine down in order (ShutDown). A
-// service task still in flight (a maintenance task the program ends part-way)
-// is told to stop and waited for, and every attachment is closed. Left to the
-// exit handlers, the engine would tear down while such a task still runs.
+// before it exits, the program shuts the engine down in order (ShutDown): a
+// task still in flight is told to stop and every attachment is closed. The
+// wait for it is bounded, so that no state the engine waits on (one a killed
+// process left behind) can hold the process for ever.
 
 #include <ibase.h>
 
@@ -40,9 +40,18 @@ public:
     static const FbClient& Instance();
     // Where the program looks, in order.
     static QStringList DefaultCandidates();
+    // The folder of the engine's lock files (FIREBIRD_LOCK), prepared as for
+    // loading the library.
+    static QString LockFolder();
+    // How long ShutDown waits for the engine.
+    static constexpr unsigned ShutDownBoundMs = 1500;
     // Shuts the engine down in order when the library was loaded; nothing may
-    // use it afterwards. Called once the program's work is over.
-    static void ShutDown();
+    // use it afterwards. Called once the program's work is over, from any
+    // thread, as often as wanted: the engine is shut down once and every
+    // caller waits for that. False when it did not end within the bound; the
+    // process should then leave at once (std::_Exit), without the exit
+    // handlers that would wait on the engine again.
+    static bool ShutDown();
 
     // The absolute path of the file the loader mapped for it.
     QString LoadedFile() const;

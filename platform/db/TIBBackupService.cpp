@@ -8,8 +8,7 @@
 
 TIBBackupService::TIBBackupService(TComponent* owner) : TIBCustomService(owner) {}
 
-void TIBBackupService::ServiceStart() {
-    CheckActive();
+QByteArray TIBBackupService::TaskRequest() const {
     if (m_databaseName.isEmpty())
         throw EDatabaseError(QStringLiteral("A cópia de segurança não tem o nome da base de dados."));
     if (m_backupFile.isEmpty())
@@ -25,5 +24,5 @@ void TIBBackupService::ServiceStart() {
     request.AddInt(isc_spb_options, static_cast<std::int32_t>(m_options.toInt()));
     if (m_blockingFactor > 0)
         request.AddInt(isc_spb_bkp_factor, m_blockingFactor);
-    StartTask(request);
+    return request.Bytes();
 }

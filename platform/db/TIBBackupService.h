@@ -33,7 +33,7 @@ public:
     int BlockingFactor() const { return m_blockingFactor; }
     void SetBlockingFactor(int factor) { m_blockingFactor = factor; }
 
-    void ServiceStart() override;
+    QByteArray TaskRequest() const override;
 
 private:
     QString m_databaseName;

@@ -79,11 +79,12 @@ void TIBCustomService::CheckActive() const {
         throw EDatabaseError(QStringLiteral("O serviço %1 não está ativo.").arg(Name()));
 }
 
-void TIBCustomService::StartTask(const IBParamBlock& request) {
+void TIBCustomService::ServiceStart() {
     CheckActive();
+    const QByteArray request = TaskRequest();
     ISC_STATUS_ARRAY status{};
     FbClient::Instance().service_start(status, &m_handle, nullptr,
-                                       static_cast<unsigned short>(request.Length()), request.Data());
+                                       static_cast<unsigned short>(request.size()), request.constData());
     m_eof = false;
     m_pendingLine.reset();
     m_report.reset();

@@ -4,8 +4,8 @@
 //
 // Attach (or SetActive(true)) connects to the service manager as the user of
 // Params ("user_name=SYSDBA" by default; "password=..." is passed on but not
-// checked by the embedded engine). ServiceStart of a derived class starts its
-// task; GetNextLine then returns the task's output one line at a time,
+// checked by the embedded engine). ServiceStart starts the task a derived
+// class describes (TaskRequest); GetNextLine then returns the task's output one line at a time,
 // waiting for the next line, until Eof is true. IsServiceRunning tells
 // whether the task is still under way. Detach (or destroying the component)
 // ends the attachment.
@@ -26,8 +26,6 @@
 
 #include <optional>
 
-class IBParamBlock;
-
 class TIBCustomService : public TComponent {
     Q_OBJECT
 public:
@@ -37,6 +35,7 @@ public:
     ~TIBCustomService() override;
 
     QStringList& Params() { return m_params; }
+    const QStringList& Params() const { return m_params; }
     void SetParams(const QStringList& params) { m_params = params; }
     // Only the local engine is supported: a non-empty name is refused at Attach.
     const QString& ServerName() const { return m_serverName; }
@@ -49,7 +48,10 @@ public:
     void Attach();
     void Detach();
 
-    virtual void ServiceStart() = 0;
+    void ServiceStart();
+    // The service parameter block that starts the task. Raises
+    // EDatabaseError when the settings do not describe a task.
+    virtual QByteArray TaskRequest() const = 0;
     bool IsServiceRunning();
     // The next line of the task's output; "" and Eof at its end.
     QString GetNextLine();
@@ -59,8 +61,6 @@ public:
 
 protected:
     void CheckActive() const;
-    // Starts a task described by a service parameter block.
-    void StartTask(const IBParamBlock& request);
 
 private:
     QString ParamValue(const QString& name) const;

@@ -9,8 +9,7 @@
 
 TIBRestoreService::TIBRestoreService(TComponent* owner) : TIBCustomService(owner) {}
 
-void TIBRestoreService::ServiceStart() {
-    CheckActive();
+QByteArray TIBRestoreService::TaskRequest() const {
     if (m_databaseName.isEmpty())
         throw EDatabaseError(QStringLiteral("A restauração não tem o nome da base de dados."));
     if (m_backupFile.isEmpty())
@@ -42,5 +41,5 @@ void TIBRestoreService::ServiceStart() {
         request.AddInt(isc_spb_res_page_size, m_pageSize);
     if (m_pageBuffers > 0)
         request.AddInt(isc_spb_res_buffers, m_pageBuffers);
-    StartTask(request);
+    return request.Bytes();
 }

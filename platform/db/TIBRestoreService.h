@@ -41,7 +41,7 @@ public:
     void SetVerbose(bool verbose) { m_verbose = verbose; }
 
     // Raises EDatabaseError when a target exists and Replace is not set.
-    void ServiceStart() override;
+    QByteArray TaskRequest() const override;
 
 private:
     QStringList m_databaseName;

@@ -31,7 +31,7 @@ public:
     OptionSet Options() const { return m_options; }
     void SetOptions(OptionSet options) { m_options = options; }
 
-    void ServiceStart() override;
+    QByteArray TaskRequest() const override;
 
 private:
     QString m_databaseName;

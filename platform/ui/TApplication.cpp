@@ -51,7 +51,13 @@ void TApplication::Setup() {
 }
 
 TApplication::~TApplication() {
-    // Forms and data modules go while Qt is still there, last created first.
+    // Forms and data modules go while Qt is still there: the document windows
+    // the main form still holds (a run ended without closing them) first,
+    // before the data modules whose sets they show; then the rest, last
+    // created first.
+    if (m_mainForm)
+        while (m_mainForm->MDIChildCount() > 0)
+            delete m_mainForm->MDIChildren(m_mainForm->MDIChildCount() - 1);
     while (ComponentCount() > 0)
         delete Components(ComponentCount() - 1);
     Screen = nullptr;
@@ -88,15 +94,16 @@ void TApplication::Run() {
         m_mainForm->Show();
     if (m_terminated)
         return;
-    m_running = true;
     QApplication::exec();
-    m_running = false;
 }
 
 void TApplication::Terminate() {
     m_terminated = true;
-    if (m_running)
-        QApplication::quit();
+    // The run is over: the message loop ends, and so does every modal loop
+    // open inside it, unanswered; none starts any more. (Asking Qt to quit
+    // instead would ask every window first, and one that refuses, or a
+    // nested loop, would keep the run going.)
+    QCoreApplication::exit(0);
 }
 
 void TApplication::ProcessMessages() {

@@ -45,6 +45,9 @@ public:
     // Shows the main form and runs the message loop until Terminate. After a
     // Terminate (also one before Run) it returns at once.
     void Run();
+    // Ends the run: the message loop ends, every modal loop running ends
+    // unanswered (as if cancelled) and none starts any more; long work asks
+    // Terminated() at its steps and stops.
     void Terminate();
     bool Terminated() const { return m_terminated; }
     void ProcessMessages();
@@ -91,7 +94,6 @@ private:
     TForm* m_mainForm = nullptr;
     bool m_showMainForm = true;
     bool m_terminated = false;
-    bool m_running = false;
     bool m_inIdle = false;
 };
 

@@ -217,8 +217,15 @@ TDMDefGeral* ModuloComVigia(ProgramStart& inicio, const std::function<void()>& d
 
 } // namespace
 
-TEST_F(ProgramStartTest, WhileTheBackupRunsItsWindowAloneAnswersAndCannotBeClosed) {
+TEST_F(ProgramStartTest, WhileTheBackupRunsItsWindowAloneAnswersAndClosingItEndsTheStart) {
     CopiaBanco();
+    const QString backup = inicio.ProgramFolder + QStringLiteral("/Backup/dbdef.gbk");
+    QDir().mkpath(QFileInfo(backup).absolutePath());
+    {
+        QFile ultimo(backup);
+        ASSERT_TRUE(ultimo.open(QIODevice::WriteOnly));
+        ultimo.write("ultimo bom");
+    }
     int linhas = 0;
     int modal = 0;
     inicio.MakeGeneralModule = [&](TComponent*) {
@@ -227,18 +234,21 @@ TEST_F(ProgramStartTest, WhileTheBackupRunsItsWindowAloneAnswersAndCannotBeClose
             QWidget* janela = QApplication::activeModalWidget();
             if (janela && janela->objectName() == QStringLiteral("frmAutoBackup") && janela->isVisible())
                 ++modal;
-            if (linhas == 1 && janela) {
-                janela->close(); // the user tries to close it
-                EXPECT_TRUE(janela->isVisible());
+            if (linhas == 5 && janela) {
+                janela->close();                  // the user closes it
+                EXPECT_TRUE(janela->isVisible()); // until the backup has stopped
             }
         });
     };
-    EXPECT_TRUE(inicio.Start());
+    EXPECT_FALSE(inicio.Start());
     EXPECT_EQ(prompter.Count(), 0);
-    EXPECT_GT(linhas, 20);
+    EXPECT_EQ(linhas, 5);
     EXPECT_EQ(modal, linhas);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // gone with the backup
-    EXPECT_TRUE(DMDefGeral->ibDBDef->Connected());
+    NadaDepoisDoModuloGeral();
+    EXPECT_EQ(QFileInfo(backup).size(), 10); // "ultimo bom"
+    EXPECT_EQ(QDir(QFileInfo(backup).absolutePath()).entryList(QDir::Files),
+              QStringList{QStringLiteral("dbdef.gbk")});
 }
 
 TEST_F(ProgramStartTest, ASignalDuringTheBackupStopsItAndNoWindowOpens) {

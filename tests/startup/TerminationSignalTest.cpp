@@ -1,9 +1,20 @@
-// SIGTERM and SIGINT end a running program normally (the database client
-// library, once loaded, would otherwise swallow them). The program runs in a
-// child copy of this test executable, on its own copy of the database.
+// SIGTERM and SIGINT end the program within five seconds, whatever is open,
+// with 128 + the signal as its exit code and nothing left half-done. The
+// program runs in a child copy of this test executable, on its own database.
 
+#include "core/data/TDMDef.h"
 #include "core/data/TDMDefGeral.h"
+#include "core/maintenance/BackupToArchive.h"
+#include "core/maintenance/TfrmBackupRestore.h"
+#include "core/util/MessageBoxes.h"
+#include "platform/db/ServiceProcess.h"
+#include "platform/db/ServiceRequest.h"
+#include "platform/db/TClientDataSet.h"
+#include "platform/db/TIBValidationService.h"
+#include "platform/ui/TAction.h"
 #include "platform/ui/TApplication.h"
+#include "platform/ui/TButton.h"
+#include "platform/ui/TComboBox.h"
 #include "startup/ProgramStart.h"
 #include "startup/TfrmDef.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -12,20 +23,25 @@
 #include "platform/db/TIBDatabase.h"
 #include "platform/db/TIBSQL.h"
 #include "platform/db/TIBTransaction.h"
+#include "zip/TZipWriter.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -33,13 +49,15 @@ namespace {
 constexpr const char* PastaFilhaVariavel = "ZEB_TERMINO_POR_SINAL_PASTA";
 constexpr int PacienciaInicioMs = 60000;
 constexpr int PacienciaFimMs = 15000;
+// Whatever is open, a signal ends the program within this.
+constexpr int FimPorSinalMs = 5000;
 
 // Starts this executable running only the child test named (one below).
-std::unique_ptr<QProcess> IniciaFilho(const QString& pasta,
-                                      const QString& teste = QStringLiteral("DISABLED_ProgramaFilho")) {
+std::unique_ptr<QProcess> IniciaFilho(const QString& pasta, const QString& teste, const QString& cena = {}) {
     auto filho = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(PastaFilhaVariavel), pasta);
+    env.insert(QStringLiteral("ZEB_TERMINO_POR_SINAL_CENA"), cena);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     filho->setProcessEnvironment(env);
     filho->setProcessChannelMode(QProcess::MergedChannels);
@@ -57,35 +75,6 @@ bool EsperaSaida(QProcess& filho, QByteArray& saida, const QByteArray& marca, in
     }
     saida += filho.readAll();
     return saida.contains(marca);
-}
-
-void SinalEncerraOPrograma(int sinal) {
-    QTemporaryDir pasta;
-    const QString dados = pasta.filePath(QStringLiteral("programa/Dados"));
-    ASSERT_TRUE(QDir().mkpath(dados));
-    const QString banco = dados + QStringLiteral("/dbdef.gdb");
-    ASSERT_TRUE(QFile::copy(TempDatabase::BuiltDatabase(), banco));
-    QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
-
-    auto filho = IniciaFilho(pasta.path());
-    ASSERT_TRUE(filho->waitForStarted());
-    QByteArray saida;
-    const bool pronto = EsperaSaida(*filho, saida, "programa-pronto", PacienciaInicioMs);
-    if (!pronto)
-        filho->kill();
-    ASSERT_TRUE(pronto) << saida.constData();
-
-    ::kill(static_cast<pid_t>(filho->processId()), sinal);
-    const bool terminou = filho->waitForFinished(PacienciaFimMs);
-    if (!terminou) {
-        filho->kill();
-        filho->waitForFinished();
-    }
-    saida += filho->readAll();
-    ASSERT_TRUE(terminou) << "o programa ignorou o sinal " << sinal;
-    EXPECT_EQ(filho->exitStatus(), QProcess::NormalExit) << saida.constData();
-    EXPECT_EQ(filho->exitCode(), 0) << saida.constData();
-    EXPECT_TRUE(saida.contains("programa-encerrado")) << saida.constData();
 }
 
 // A program folder whose data are too old: the start shows the refusal and
@@ -170,37 +159,152 @@ TEST(TerminationSignalTest, DISABLED_InicioComCaixas) {
     EXPECT_FALSE(iniciou);
 }
 
-TEST(TerminationSignalTest, SigtermAndSigintEndTheRunningProgramNormally) {
-    for (const int sinal : {SIGTERM, SIGINT}) {
-        SCOPED_TRACE(sinal);
-        SinalEncerraOPrograma(sinal);
+// ---- a signal whatever is open ---------------------------------------------------------
+
+namespace {
+
+// What the child opens before it signals itself, with the signal and the main
+// window's action: the main window alone, a modal window, a box, a register in
+// insert, each maintenance task, the automatic backup with its worker frozen.
+struct Cena {
+    const char* nome;
+    int sinal;
+    const char* acao;
+};
+const Cena Cenas[] = {
+    {"principal", SIGTERM, ""},
+    {"sobre", SIGINT, "acSobre"},
+    {"caixa", SIGTERM, ""},
+    {"edicao", SIGINT, "acContribuintes"},
+    {"backup", SIGTERM, "acGerarBkp"},
+    {"restauracao", SIGINT, "acRestaurarBkp"},
+    {"reparacao", SIGTERM, "acRepararDatabase"},
+    {"trabalhador-parado", SIGINT, ""},
+};
+
+// The pid of this process's worker while one runs, else 0.
+pid_t Trabalhador() {
+    QFile filhos(QStringLiteral("/proc/self/task/%1/children").arg(::getpid()));
+    filhos.open(QIODevice::ReadOnly);
+    for (const QByteArray& filho : filhos.readAll().split(' '))
+        if (QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(filho.toInt()))
+                .endsWith(QStringLiteral("-backup")))
+            return filho.toInt();
+    return 0;
+}
+
+QByteArray Bytes(const QString& arquivo) {
+    QFile file(arquivo);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a full validation of the database finds.
+QString Achados(const QString& banco) {
+    TIBValidationService verificacao;
+    verificacao.SetDatabaseName(banco);
+    verificacao.SetOptions(TIBValidationService::ValidateDB | TIBValidationService::ValidateFull);
+    QString achados;
+    ServiceProcess(ServiceRequest::Of(verificacao)).Run([&](const QString& linha) { achados += linha; }, {});
+    return achados.trimmed();
+}
+
+} // namespace
+
+TEST(TerminationSignalTest, ASignalEndsTheProgramWithinFiveSecondsWhateverIsOpen) {
+    // An earlier archive of the same name, which the scenes back up over or restore from.
+    TempDatabase origem(false);
+    const QString anterior = origem.FilePath(QStringLiteral("copia.zip"));
+    TZipWriter zip;
+    BackupToArchive(origem.Database(), zip).Run(anterior);
+    for (const Cena& cena : Cenas) {
+        SCOPED_TRACE(cena.nome);
+        QTemporaryDir pasta;
+        const QString banco = pasta.filePath(QStringLiteral("programa/Dados/dbdef.gdb"));
+        const QString copias = pasta.filePath(QStringLiteral("copias"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(banco).path()) && QDir().mkpath(copias));
+        ASSERT_TRUE(QFile::copy(origem.Path(), banco) &&
+                    QFile::copy(anterior, copias + QStringLiteral("/copia.zip")));
+        auto filho = IniciaFilho(pasta.path(), QStringLiteral("DISABLED_ProgramaComCena"), cena.nome);
+        QByteArray saida;
+        const bool terminou = EsperaSaida(*filho, saida, "cena-pronta", PacienciaInicioMs) &&
+                              filho->waitForFinished(FimPorSinalMs);
+        filho->kill();
+        filho->waitForFinished();
+        saida += filho->readAll();
+        ASSERT_TRUE(terminou) << "ainda rodava " << FimPorSinalMs
+                              << " ms depois do sinal: " << saida.constData();
+        EXPECT_EQ(filho->exitStatus(), QProcess::NormalExit) << saida.constData();
+        EXPECT_TRUE(saida.contains("programa-encerrado " + QByteArray::number(128 + cena.sinal)))
+            << saida.constData();
+        // Nothing half-written: the earlier archive is there as it was and
+        // alone, the database is whole.
+        EXPECT_EQ(QDir(copias).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("copia.zip")});
+        EXPECT_EQ(Bytes(copias + QStringLiteral("/copia.zip")), Bytes(anterior));
+        EXPECT_EQ(Achados(banco), QString());
     }
 }
 
-// The child's side: the program block with its message loop, until a signal
-// ends it. Runs only in the child started above.
-TEST(TerminationSignalTest, DISABLED_ProgramaFilho) {
+// The child's side: the program sets the scene it is told, then signals
+// itself; it prints its exit code.
+TEST(TerminationSignalTest, DISABLED_ProgramaComCena) {
     const QString pasta = qEnvironmentVariable(PastaFilhaVariavel);
-    ASSERT_FALSE(pasta.isEmpty());
-    // Never outlive a parent that stopped waiting.
+    const QByteArray nome = qgetenv("ZEB_TERMINO_POR_SINAL_CENA");
+    const Cena& cena =
+        *std::find_if(std::begin(Cenas), std::end(Cenas), [&](const Cena& c) { return nome == c.nome; });
     ::alarm(120);
-    ScriptedPrompter prompter;
+    // The maintenance window's question (overwrite the archive?) is answered
+    // Yes; the other scenes' boxes are the real ones.
+    std::optional<ScriptedPrompter> prompter;
+    if (nome == "backup")
+        prompter.emplace().Answer(mrYes);
+    const auto sinaliza = [&] {
+        std::printf("cena-pronta\n");
+        std::fflush(stdout);
+        ::kill(::getpid(), cena.sinal);
+    };
+    // The scenes of a task: the signal comes once its worker runs; the others
+    // signal once their window or box is open.
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (const pid_t trabalhador = Trabalhador()) {
+            vigia.stop();
+            if (nome == "trabalhador-parado")
+                ::kill(trabalhador, SIGSTOP);
+            sinaliza();
+        }
+    });
+    Application->OnModalBegin = TNotifyEvent::fromFunction([&](TObject* sender) {
+        if (auto* dialogo = dynamic_cast<TfrmBackupRestore*>(sender))
+            QTimer::singleShot(0, [&, dialogo] {
+                const bool backup = dialogo->btnBkp->Visible();
+                (backup ? dialogo->cboBak : dialogo->cboRes)
+                    ->SetText(pasta + QStringLiteral("/copias/copia.zip"));
+                QTest::mouseClick((backup ? dialogo->btnBkp : dialogo->btnRestore)->Widget(), Qt::LeftButton);
+            });
+    });
+    const bool tarefa = nome == "backup" || nome == "restauracao" || nome == "reparacao";
+    if (nome == "trabalhador-parado")
+        vigia.start(1);
     ProgramStart inicio;
     inicio.ProgramFolder = pasta + QStringLiteral("/programa");
     inicio.InstanceFolder = pasta + QStringLiteral("/instancia");
-    ASSERT_TRUE(inicio.Start());
-    QTimer::singleShot(0, [] {
-        std::printf("programa-pronto\n");
-        std::fflush(stdout);
-    });
-    Application->Run();
-    EXPECT_EQ(inicio.ExitCode(), ProgramStart::NormalExit);
-    ASSERT_NE(DMDefGeral, nullptr);
-    EXPECT_TRUE(DMDefGeral->ibDBDef->Connected());
-    // The data modules go as at the end of the program; the connection with them.
-    while (Application->ComponentCount() > 1)
-        delete Application->Components(Application->ComponentCount() - 1);
-    EXPECT_EQ(DMDefGeral, nullptr);
-    std::printf("programa-encerrado\n");
+    if (inicio.Start()) {
+        QTimer::singleShot(0, [&] {
+            if (tarefa)
+                vigia.start(1);
+            else
+                QTimer::singleShot(0, sinaliza);
+            if (auto* acao = dynamic_cast<TAction*>(frmDef->FindComponent(QLatin1String(cena.acao))))
+                acao->Execute();
+            if (nome == "caixa")
+                MsgConfirmacao(QStringLiteral("Continuar?"));
+            if (nome == "edicao") // an insert under way in the register
+                DMDef->cdsContribuintes->Append();
+        });
+        Application->Run();
+    }
+    Application->OnModalBegin = nullptr;
+    std::printf("programa-encerrado %d\n", inicio.ExitCode());
     std::fflush(stdout);
 }

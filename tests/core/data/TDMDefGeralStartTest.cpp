@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -389,10 +390,11 @@ TEST_F(InicioModuloGeral, AReconnectionThatFailsAfterTheBackupEndsTheRun) {
     int encerramentos = 0;
     geral.EndRun = [&] { ++encerramentos; };
     ASSERT_TRUE(geral.ConectaBanco());
-    // The database goes while the backup runs (its copy is already taken).
+    // The database goes while the backup runs (its copy is being taken).
     bool levado = false;
+    int linhas = 0;
     geral.ProcessEvents = [&] {
-        if (!levado)
+        if (!levado && ++linhas == 20)
             levado = QFile::rename(Banco(), Banco() + QStringLiteral(".longe"));
         return true;
     };
@@ -515,7 +517,10 @@ TEST_F(InicioModuloGeral, AProgramKilledDuringTheBackupLeavesNothingAfterTheNext
     // The copy's orphans (its backup's process) come to this process.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     QProcess copia;
+    // Its engine keeps its lock files apart: nothing the kill leaves can hold ours.
+    QTemporaryDir motor;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FIREBIRD_LOCK"), motor.path());
     env.insert(QStringLiteral("ZEB_PASTA_PROGRAMA"), pasta.Path());
     copia.setProcessEnvironment(env);
     copia.start(QStringLiteral("/proc/self/exe"),

@@ -2,13 +2,16 @@
 // (this test program, running the Child test below) backs up or restores the
 // live database and is killed with SIGKILL after a random delay. Afterwards
 // the live database still opens and holds the data it held before, and the
-// next run of the same kind clears what the killed ones left.
+// next run of the same kind clears what the killed ones left. (The engine's
+// task runs in a worker of the child's, which ends its task in order once
+// the child is gone; the database is checked after it ended.)
 #include "core/maintenance/BackupToArchive.h"
 #include "core/maintenance/RestoreFromArchive.h"
 #include "tests/core/maintenance/MaintenanceFixture.h"
 #include "zip/TZipWriter.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +19,20 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
 namespace {
+
+// Waits (5 s at most) for the processes a killed child left, which come to
+// this process: true when none is left.
+bool OrphansEnded() {
+    const QDeadlineTimer deadline(5000);
+    pid_t pid;
+    while ((pid = ::waitpid(-1, nullptr, WNOHANG)) >= 0 && !(pid == 0 && deadline.hasExpired()))
+        QThread::msleep(pid == 0 ? 10 : 0);
+    return pid < 0;
+}
 
 const char* const ModeVariable = "ZEB_KILL_CHILD_MODE";
 const char* const LiveVariable = "ZEB_KILL_CHILD_LIVE";
@@ -70,9 +86,13 @@ protected:
         const quint32 seed = QRandomGenerator::global()->generate();
         QRandomGenerator random(seed);
         SCOPED_TRACE(QStringLiteral("%1, seed %2").arg(mode).arg(seed).toStdString());
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1);
         for (int i = 0; i < Kills; ++i) {
             QProcess child;
+            // Its engine keeps its lock files apart: nothing the kill leaves can hold ours.
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("FIREBIRD_LOCK"), Scratch(QStringLiteral("motor-%1").arg(i)));
+            QDir().mkpath(environment.value(QStringLiteral("FIREBIRD_LOCK")));
             environment.insert(QLatin1String(ModeVariable), mode);
             environment.insert(QLatin1String(LiveVariable), Live());
             environment.insert(QLatin1String(ArchiveVariable), archive);
@@ -87,9 +107,11 @@ protected:
             ASSERT_TRUE(child.waitForFinished());
             // The child was still working: it never ends by itself.
             EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "delay too long for one run";
+            ASSERT_TRUE(OrphansEnded()) << "the killed run's worker outlived it";
             EXPECT_EQ(Scalar(Live(), Contador), before);
             EXPECT_EQ(Scalar(Live(), Estados), states);
         }
+        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
     }
 
     const QString m_tmp = Scratch(QStringLiteral("tmp"));

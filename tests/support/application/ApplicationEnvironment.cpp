@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 class ApplicationEnvironment : public testing::Environment {
 public:
@@ -14,8 +16,9 @@ public:
     }
     void TearDown() override {
         m_application.reset();
-        // As the program does before it exits.
-        FbClient::ShutDown();
+        // As the program does before it exits; an engine that hangs fails the run.
+        if (!FbClient::ShutDown())
+            std::_Exit(1);
     }
 
 private:

@@ -5,7 +5,8 @@
 //   too): the processes a test starts inherit it, but a process another test
 //   kills in the middle of its work (the kill tests do so on purpose) cannot
 //   leave the engine's shared lock files of every other test in a state they
-//   would wait on forever.
+//   would wait on forever. A process a test kills on purpose gets a lock
+//   folder of its own as well.
 // - As the program does before it exits, the engine is stopped in order: a
 //   service task still running (a backup a test stopped waiting for) is told
 //   to stop and waited for, instead of being torn down under its thread by
@@ -42,9 +43,11 @@ class EngineShutdown : public testing::Environment {
 public:
     void SetUp() override { m_runtime = MakeOwnRuntimeFolder(); }
     void TearDown() override {
-        FbClient::ShutDown();
+        const bool ended = FbClient::ShutDown();
         if (!m_runtime.isEmpty())
             QDir(m_runtime).removeRecursively();
+        if (!ended)
+            std::_Exit(1); // an engine that hangs fails the run
     }
 
 private:

@@ -1,4 +1,4 @@
-#include "core/maintenance/WorkFolder.h"
+#include "platform/os/WorkFolder.h"
 
 #include "platform/os/Leftovers.h"
 #include "platform/os/TempPaths.h"
