@@ -19,6 +19,7 @@
 #include "platform/ui/TMenuItem.h"
 #include "platform/ui/TPanel.h"
 #include "platform/ui/TPopupMenu.h"
+#include "platform/ui/TSpeedButton.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -172,6 +173,7 @@ void TfraDataSetSearch::CreateSearchBox() {
         TVCLTbButton* item = tbSearch->TbButtons().Add();
         item->SetAction(linked);
         item->SetOffSet(offSet);
+        item->SpeedButton()->SetTabStop(true);
     }
     tbSearch->SetTop(17);
 }

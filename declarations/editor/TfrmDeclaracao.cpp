@@ -226,6 +226,9 @@ TfrmDeclaracao::TfrmDeclaracao(TComponent* owner, int documentId) : TfrmModDocum
     OnShow = TNotifyEvent(this, &TfrmDeclaracao::FormShow);
     OnClose = TCloseEvent(this, &TfrmDeclaracao::FormClose);
     OnKeyPress = TKeyPressEvent(this, &TfrmDeclaracao::FormKeyPress);
+    OnKeyDown = TKeyEvent(this, &TfrmDeclaracao::FormKeyDown);
+    // Shown in the main window's status bar while the editor is in use.
+    SetHint(QStringLiteral("F6: árvore de fichas / ficha"));
 
     BuildActions();
     BuildLeftSide();
@@ -431,8 +434,18 @@ void TfrmDeclaracao::AbreQuadro(int no) {
     static const auto classes = PageMakers();
     m_page = classes.at(static_cast<std::size_t>(no))(this);
     m_page->SetParent(pnlDetalhes);
+    KeepOwnLetters();
     m_page->PreparaQuadro();
     m_page->Show();
+}
+
+void TfrmDeclaracao::KeepOwnLetters() {
+    QList<QKeySequence> proprias;
+    for (const TAction* action : {acVoltar, acAvancar, acSair})
+        proprias << QKeySequence::mnemonic(action->Caption());
+    for (TAction* action : m_page->findChildren<TAction*>())
+        if (proprias.contains(QKeySequence::mnemonic(action->Caption())))
+            action->SetCaption(QString(action->Caption()).remove(QLatin1Char('&')));
 }
 
 void TfrmDeclaracao::AtualizaNavegacao() {
@@ -556,6 +569,16 @@ void TfrmDeclaracao::FormKeyPress(TObject*, QChar& key) {
     default:
         break;
     }
+}
+
+void TfrmDeclaracao::FormKeyDown(TObject*, int& key, TShiftState) {
+    if (key != Qt::Key_F6)
+        return;
+    key = 0;
+    if (!tvNavegador->Focused())
+        tvNavegador->SetFocus();
+    else if (m_page)
+        m_page->SelectFirst();
 }
 
 void TfrmDeclaracao::ClearValidationMarks() {
