@@ -430,6 +430,7 @@ void TfrmDeclaracao::ClosePage() {
 }
 
 void TfrmDeclaracao::AbreQuadro(int no) {
+    const bool comFoco = m_page && m_page->Widget()->isAncestorOf(QApplication::focusWidget());
     ClosePage();
     static const auto classes = PageMakers();
     m_page = classes.at(static_cast<std::size_t>(no))(this);
@@ -437,6 +438,10 @@ void TfrmDeclaracao::AbreQuadro(int no) {
     KeepOwnLetters();
     m_page->PreparaQuadro();
     m_page->Show();
+    // The keyboard the page held goes to the next one (to the tree when the
+    // page has nothing that takes it), never nowhere.
+    if (comFoco && !m_page->SelectFirst())
+        tvNavegador->SetFocus();
 }
 
 void TfrmDeclaracao::KeepOwnLetters() {
