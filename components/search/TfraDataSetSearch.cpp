@@ -7,6 +7,7 @@
 #include "platform/base/FormatSettings.h"
 #include "platform/db/TDataSet.h"
 #include "platform/db/TField.h"
+#include "platform/ui/ButtonKey.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/TAction.h"
 #include "platform/ui/TActionList.h"
@@ -173,8 +174,13 @@ void TfraDataSetSearch::CreateSearchBox() {
         TVCLTbButton* item = tbSearch->TbButtons().Add();
         item->SetAction(linked);
         item->SetOffSet(offSet);
-        item->SpeedButton()->SetTabStop(true);
     }
+    // F3 searches again, as in desktop programs; the record buttons answer the
+    // record keys, and Tab reaches the two buttons that have no key.
+    acSearch->SetShortCut(QKeySequence(Qt::Key_F3));
+    SetRecordKeys(acFirst, acPrior, acNext, acLast);
+    for (int i : {5, 6})
+        tbSearch->TbButtons().Items(i)->SpeedButton()->SetTabStop(true);
     tbSearch->SetTop(17);
 }
 
