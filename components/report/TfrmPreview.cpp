@@ -88,6 +88,7 @@ TfrmPreview::TfrmPreview(TComponent* owner) : TForm(owner) {
     QRPreview = Make<TReportPreviewControl>(this, QStringLiteral("QRPreview"), this);
     QRPreview->SetAlign(TAlign::alClient);
     QRPreview->SetZoom(kStartZoom);
+    QRPreview->SetHint(QStringLiteral("Página do relatório"));
 
     qrTxtx = Make<TTextExportFilter>(this, QStringLiteral("qrTxtx"));
     qrPdf = Make<TPdfExportFilter>(this, QStringLiteral("qrPdf"));

@@ -436,7 +436,8 @@ void TfraDataSetSearch::edSearchKeyDown(TObject*, int& key, TShiftState) {
 
 void TfraDataSetSearch::edSearchKeyPress(TObject*, QChar& key) {
     const TField* field = m_dataSet ? m_dataSet->FindField(m_searchField) : nullptr;
-    if (!field || edSearch->IsMasked() || key == QChar(u'\b'))
+    // Control characters (Backspace, Esc, Enter) are the keyboard's, not the value's.
+    if (!field || edSearch->IsMasked() || key.unicode() < 32)
         return;
     const KeyKind kind = KeyKindOf(field);
     if (kind == KeyKind::Any || key.isDigit())
