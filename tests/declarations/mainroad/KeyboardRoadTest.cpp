@@ -366,8 +366,14 @@ TEST_F(KeyboardRoadTest, NoKeyOfAWindowAnswersTwiceAndEveryButtonIsReached) {
     dados.AddDeclaration({.sq = 2, .mes = 2});
     conferindo = true; // every modal window too
     Confere(frmDef->Name(), frmDef->Widget(), frmDef->mmApp->MenuBar());
-    for (QMenu* menu : frmDef->mmApp->MenuBar()->findChildren<QMenu*>())
-        Confere(menu->title(), menu, menu);
+    const std::function<void(const QWidget*)> menus = [&](const QWidget* menu) {
+        for (const QAction* item : menu->actions())
+            if (QMenu* submenu = item->menu()) {
+                Confere(submenu->title(), submenu, submenu);
+                menus(submenu);
+            }
+    };
+    menus(frmDef->mmApp->MenuBar());
     UI::Keys("F10 Left Down Return Alt+F P");
     for (int item = 0; item < 8; ++item) {
         UI::Keys(QStringLiteral("Alt+Q Down*%1 Return").arg(item));
