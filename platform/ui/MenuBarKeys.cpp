@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcut>
@@ -33,14 +32,15 @@ void MenuBarKeys::TakeKeyboard() {
 }
 
 bool MenuBarKeys::eventFilter(QObject*, QEvent* event) {
-    if (event->type() != QEvent::FocusIn ||
-        static_cast<QFocusEvent*>(event)->reason() != Qt::MenuBarFocusReason ||
-        (m_bar->activeAction() && m_bar->activeAction()->isEnabled()))
-        return false;
-    for (QAction* title : m_bar->actions())
-        if (title->isVisible() && title->isEnabled() && !title->isSeparator()) {
-            m_bar->setActiveAction(title);
-            break;
-        }
+    if (event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, &MenuBarKeys::LightFirstTitle);
     return false;
+}
+
+void MenuBarKeys::LightFirstTitle() {
+    if (!m_bar->hasFocus() || (m_bar->activeAction() && m_bar->activeAction()->isEnabled()))
+        return;
+    for (QAction* title : m_bar->actions())
+        if (title->isVisible() && title->isEnabled() && !title->isSeparator())
+            return m_bar->setActiveAction(title);
 }

@@ -21,6 +21,9 @@ protected:
 
 private:
     void TakeKeyboard();
+    // The bar took the keyboard with no title lit, or a greyed one: the
+    // first that can be chosen lights.
+    void LightFirstTitle();
 
     QMenuBar* m_bar;
 };

@@ -341,11 +341,15 @@ TEST_F(KeyboardRoadTest, TheProgramsKeysReachAWindowNotInFrontThroughItsOwnRules
     DeclarationFixture dados(*DMDefGeral->ibDBDef);
     dados.Taxpayer();
     dados.AddDeclaration({.sq = 1});
-    // Alt+D with the editor in front leaves the keyboard with the editor.
+    // Alt+D with the editor in front leaves the keyboard with the editor, and
+    // F10 reaches the menus past the greyed ones.
     UI::Keys("Alt+D");
     AbreDaLista();
     UI::Keys("Alt+D");
     EXPECT_TRUE(Dentro("frmDeclaracao"));
+    NoModal([] { UI::Enter(); });
+    UI::Keys("F10 Left Down Return");
+    EXPECT_EQ(janelas, QStringList{QStringLiteral("frmAbout")});
     // A row begun on a page keeps the editor, and the program, from closing.
     Avanca(2);
     UI::Keys("Alt+I");
