@@ -107,7 +107,8 @@ void TfrmDef::BuildActions() {
     acContribuintes = acao("acContribuintes", QStringLiteral("&Contribuintes"));
     acRepresentante = acao("acRepresentante", QStringLiteral("&Representante Legal"));
     acContabilista = acao("acContabilista", QStringLiteral("Con&tabilista"));
-    acCFOPs = acao("acCFOPs", QStringLiteral("CF&OPs"));
+    // P, not O: Ocorrências has that letter in the same menu.
+    acCFOPs = acao("acCFOPs", QStringLiteral("CFO&Ps"));
     acFundamentos = acao("acFundamentos", QStringLiteral("&Ocorrências"));
     acFinalidades = acao("acFinalidades", QStringLiteral("&Finalidades de SCE"));
     acMunicipios = acao("acMunicipios", QStringLiteral("&Municípios"));

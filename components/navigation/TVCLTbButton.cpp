@@ -3,10 +3,12 @@
 #include "components/navigation/TCustomVCLToolbar.h"
 #include "components/navigation/TVCLTbBtns.h"
 #include "components/navigation/TVCLToolbarActionLink.h"
+#include "platform/ui/ButtonKey.h"
 #include "platform/ui/TAction.h"
 #include "platform/ui/TImageList.h"
 #include "platform/ui/TSpeedButton.h"
 
+#include <QAbstractButton>
 #include <QPainter>
 
 TVCLTbButton::TVCLTbButton(TVCLTbBtns* collection) : m_collection(collection), m_button(nullptr) {
@@ -49,6 +51,7 @@ void TVCLTbButton::ActionChange(TAction& action) {
         SetVisible(action.Visible());
     m_button->SetEnabled(action.Enabled());
     m_button->SetHint(action.Hint());
+    SetButtonKey(qobject_cast<QAbstractButton*>(m_button->Widget()), action.ShortCut());
 }
 
 void TVCLTbButton::SetCaption(const QString& caption) {

@@ -4,6 +4,7 @@
 #include "components/navigation/TVCLToolbar.h"
 #include "platform/base/TPrompter.h"
 #include "platform/graphics/PrinterPicture.h"
+#include "platform/ui/ButtonKey.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/TAction.h"
 #include "platform/ui/TActionList.h"
@@ -113,6 +114,9 @@ void TfraDataSetNavigator::CreateComponents() {
     acLast()->OnExecute = TNotifyEvent(this, &TfraDataSetNavigator::acLastExecute);
     acHelp()->OnExecute = TNotifyEvent(this, &TfraDataSetNavigator::acHelpExecute);
     acClose()->OnExecute = TNotifyEvent(this, &TfraDataSetNavigator::acCloseExecute);
+    // F2 edits the current row, as in desktop grids.
+    acEdit()->SetShortCut(QKeySequence(Qt::Key_F2));
+    SetRecordKeys(acFirst(), acPrior(), acNext(), acLast());
     // Without handlers there is nothing to search, print or show.
     acSearch()->SetEnabled(false);
     acPrint()->SetEnabled(false);

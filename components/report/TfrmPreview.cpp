@@ -88,6 +88,7 @@ TfrmPreview::TfrmPreview(TComponent* owner) : TForm(owner) {
     QRPreview = Make<TReportPreviewControl>(this, QStringLiteral("QRPreview"), this);
     QRPreview->SetAlign(TAlign::alClient);
     QRPreview->SetZoom(kStartZoom);
+    QRPreview->SetHint(QStringLiteral("Página do relatório"));
 
     qrTxtx = Make<TTextExportFilter>(this, QStringLiteral("qrTxtx"));
     qrPdf = Make<TPdfExportFilter>(this, QStringLiteral("qrPdf"));
@@ -143,6 +144,9 @@ void TfrmPreview::CreateActions() {
     acOpen->OnExecute = TNotifyEvent(this, &TfrmPreview::acOpenExecute);
     acSave->OnExecute = TNotifyEvent(this, &TfrmPreview::acSaveExecute);
     acSair->OnExecute = TNotifyEvent(this, &TfrmPreview::acSairExecute);
+    acPrint->SetShortCut(QKeySequence::Print);
+    acOpen->SetShortCut(QKeySequence::Open);
+    acSave->SetShortCut(QKeySequence::Save);
 }
 
 TSpeedButton* TfrmPreview::Button(TAction* action, int& left, int groupIndex) {
@@ -152,6 +156,8 @@ TSpeedButton* TfrmPreview::Button(TAction* action, int& left, int groupIndex) {
     button->SetAction(action);
     button->SetCaption(QString());
     button->SetShowHint(true);
+    // Tab reaches every tool button and Space presses it.
+    button->SetTabStop(true);
     button->SetBounds(left, (kToolbarHeight - kButtonSize) / 2, kButtonSize, kButtonSize);
     left += kButtonSize;
     return button;
@@ -170,6 +176,7 @@ void TfrmPreview::CreateToolbar() {
     sePage->SetMaxValue(1);
     sePage->SetValue(1);
     sePage->SetEditorEnabled(false);
+    sePage->SetHint(QStringLiteral("Página"));
     sePage->SetEnabled(false);
     sePage->OnChange = TNotifyEvent(this, &TfrmPreview::sePageChange);
     left += kSpinWidth + 4;
@@ -184,6 +191,7 @@ void TfrmPreview::CreateToolbar() {
     seZoom->SetMinValue(TReportPreview::kMinZoom);
     seZoom->SetMaxValue(TReportPreview::kMaxZoom);
     seZoom->SetIncrement(kZoomStep);
+    seZoom->SetHint(QStringLiteral("Zoom (%)"));
     seZoom->SetValue(kStartZoom);
     seZoom->OnChange = TNotifyEvent(this, &TfrmPreview::seZoomChange);
     left += kSpinWidth + 4 + kGap;

@@ -7,6 +7,7 @@
 #include "platform/base/FormatSettings.h"
 #include "platform/db/TDataSet.h"
 #include "platform/db/TField.h"
+#include "platform/ui/ButtonKey.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/TAction.h"
 #include "platform/ui/TActionList.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/TMenuItem.h"
 #include "platform/ui/TPanel.h"
 #include "platform/ui/TPopupMenu.h"
+#include "platform/ui/TSpeedButton.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -173,6 +175,12 @@ void TfraDataSetSearch::CreateSearchBox() {
         item->SetAction(linked);
         item->SetOffSet(offSet);
     }
+    // F3 searches again, as in desktop programs; the record buttons answer the
+    // record keys, and Tab reaches the two buttons that have no key.
+    acSearch->SetShortCut(QKeySequence(Qt::Key_F3));
+    SetRecordKeys(acFirst, acPrior, acNext, acLast);
+    for (int i : {5, 6})
+        tbSearch->TbButtons().Items(i)->SpeedButton()->SetTabStop(true);
     tbSearch->SetTop(17);
 }
 
@@ -428,7 +436,8 @@ void TfraDataSetSearch::edSearchKeyDown(TObject*, int& key, TShiftState) {
 
 void TfraDataSetSearch::edSearchKeyPress(TObject*, QChar& key) {
     const TField* field = m_dataSet ? m_dataSet->FindField(m_searchField) : nullptr;
-    if (!field || edSearch->IsMasked() || key == QChar(u'\b'))
+    // Control characters (Backspace, Esc, Enter) are the keyboard's, not the value's.
+    if (!field || edSearch->IsMasked() || key.unicode() < 32)
         return;
     const KeyKind kind = KeyKindOf(field);
     if (kind == KeyKind::Any || key.isDigit())

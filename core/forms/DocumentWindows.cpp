@@ -16,6 +16,13 @@ TfrmModDocumento* FindDocument(const QString& className, int documentId) {
 }
 
 void BringDocumentForward(TfrmModDocumento* document) {
+    // A window that a document window of its own holds disabled (the
+    // declaration list while its editor is open) gives way to that window,
+    // which has the keyboard.
+    for (int i = 0; !document->Enabled() && i < document->ComponentCount(); ++i)
+        if (auto* holder = dynamic_cast<TfrmModDocumento*>(document->Components(i));
+            holder && holder->Visible())
+            return BringDocumentForward(holder);
     if (document->WindowState() == TWindowState::wsMinimized)
         document->SetWindowState(TWindowState::wsNormal);
     document->Show();

@@ -11,7 +11,8 @@
 // document. None when there is none.
 TfrmModDocumento* FindDocument(const QString& className, int documentId);
 
-// Restores a minimised window and shows it.
+// Restores a minimised window and shows it; a window that a document window
+// of its own holds disabled gives way to that window.
 void BringDocumentForward(TfrmModDocumento* document);
 
 // The open window of class T for the document, brought forward, or a new

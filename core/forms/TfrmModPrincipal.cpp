@@ -112,6 +112,9 @@ void TfrmModPrincipal::HookClientWindow() {
     if (FormStyle() != TFormStyle::fsMDIForm || !MdiArea() || m_hooked)
         return;
     m_hooked = true;
+    // The second panel tells the keys of the document window in use (its hint).
+    connect(MdiArea(), &QMdiArea::subWindowActivated, this,
+            [this] { sbApp->Panels(1)->SetText(ActiveMDIChild() ? ActiveMDIChild()->Hint() : QString()); });
     MdiArea()->viewport()->installEventFilter(this);
     DrawBackground();
 }

@@ -226,6 +226,9 @@ TfrmDeclaracao::TfrmDeclaracao(TComponent* owner, int documentId) : TfrmModDocum
     OnShow = TNotifyEvent(this, &TfrmDeclaracao::FormShow);
     OnClose = TCloseEvent(this, &TfrmDeclaracao::FormClose);
     OnKeyPress = TKeyPressEvent(this, &TfrmDeclaracao::FormKeyPress);
+    OnKeyDown = TKeyEvent(this, &TfrmDeclaracao::FormKeyDown);
+    // Shown in the main window's status bar while the editor is in use.
+    SetHint(QStringLiteral("F6: árvore de fichas / ficha"));
 
     BuildActions();
     BuildLeftSide();
@@ -427,12 +430,27 @@ void TfrmDeclaracao::ClosePage() {
 }
 
 void TfrmDeclaracao::AbreQuadro(int no) {
+    const bool comFoco = m_page && m_page->Widget()->isAncestorOf(QApplication::focusWidget());
     ClosePage();
     static const auto classes = PageMakers();
     m_page = classes.at(static_cast<std::size_t>(no))(this);
     m_page->SetParent(pnlDetalhes);
+    KeepOwnLetters();
     m_page->PreparaQuadro();
     m_page->Show();
+    // The keyboard the page held goes to the next one (to the tree when the
+    // page has nothing that takes it), never nowhere.
+    if (comFoco && !m_page->SelectFirst())
+        tvNavegador->SetFocus();
+}
+
+void TfrmDeclaracao::KeepOwnLetters() {
+    QList<QKeySequence> proprias;
+    for (const TAction* action : {acVoltar, acAvancar, acSair})
+        proprias << QKeySequence::mnemonic(action->Caption());
+    for (TAction* action : m_page->findChildren<TAction*>())
+        if (proprias.contains(QKeySequence::mnemonic(action->Caption())))
+            action->SetCaption(QString(action->Caption()).remove(QLatin1Char('&')));
 }
 
 void TfrmDeclaracao::AtualizaNavegacao() {
@@ -556,6 +574,16 @@ void TfrmDeclaracao::FormKeyPress(TObject*, QChar& key) {
     default:
         break;
     }
+}
+
+void TfrmDeclaracao::FormKeyDown(TObject*, int& key, TShiftState) {
+    if (key != Qt::Key_F6)
+        return;
+    key = 0;
+    if (!tvNavegador->Focused())
+        tvNavegador->SetFocus();
+    else if (m_page)
+        m_page->SelectFirst();
 }
 
 void TfrmDeclaracao::ClearValidationMarks() {

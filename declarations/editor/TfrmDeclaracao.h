@@ -4,8 +4,9 @@
 // right (one page at a time, created on selection and freed on the next),
 // and Voltar/Avançar stepping through the tree over the sections that the
 // declaration marks as without movement or that its period does not have.
-// Closing the window saves the declaration and, when anything was applied,
-// clears its validation and transmission marks.
+// F6 goes to the tree and back to the page. Closing the window saves the
+// declaration and, when anything was applied, clears its validation and
+// transmission marks.
 //
 // The declaration list opens it (owner: the list window, which it disables
 // while open) after opening DMDef.cdsDeclaracao on the declaration.
@@ -38,6 +39,8 @@ public:
     void FormShow(TObject* sender);
     void FormClose(TObject* sender, TCloseAction& action);
     void FormKeyPress(TObject* sender, QChar& key);
+    // F6 takes the keyboard to the tree of pages, and from the tree to the page.
+    void FormKeyDown(TObject* sender, int& key, TShiftState shift);
     void tvNavegadorChange(TObject* sender, TTreeNode* node);
     void tvNavegadorChanging(TObject* sender, TTreeNode* node, bool& allowChange);
     void tvNavegadorExpanding(TObject* sender, TTreeNode* node, bool& allowExpansion);
@@ -86,6 +89,10 @@ private:
     void PostPendingDeclaration();
     void ClearValidationMarks();
     void ClosePage();
+    // The editor's letters (Voltar, Avançar, Sair) stay its own: an action
+    // of the page with one of them shows without it (the navigator's Alterar
+    // is then F2, and Enter on its grid).
+    void KeepOwnLetters();
 
     TfrmDetalheDEF* m_page = nullptr;
 };

@@ -98,6 +98,7 @@ void TfrmDlgGeracao::BuildDestination() {
     btnSelecionar = Make<TSpeedButton>(this, QStringLiteral("btnSelecionar"), gbDestino);
     btnSelecionar->SetFlat(true);
     btnSelecionar->SetAction(acProcurar);
+    btnSelecionar->SetTabStop(true);
     btnSelecionar->SetBounds(410, 25, 84, 24);
 }
 

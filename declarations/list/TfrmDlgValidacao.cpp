@@ -15,6 +15,7 @@
 #include "platform/db/TClientDataSet.h"
 #include "platform/db/TDataSource.h"
 #include "platform/db/TField.h"
+#include "platform/ui/ButtonKey.h"
 #include "platform/ui/ControlLayout.h"
 #include "platform/ui/GridColumn.h"
 #include "platform/ui/Make.h"
@@ -103,6 +104,8 @@ void TfrmDlgValidacao::BuildActionList() {
     acPrint =
         acao(QStringLiteral("acPrint"), QStringLiteral("&Imprimir"), 7, &TfrmDlgValidacao::acPrintExecute);
     acSair = acao(QStringLiteral("acSair"), QStringLiteral("&Sair"), 2, &TfrmDlgValidacao::acSairExecute);
+    acSair->SetShortCut(QKeySequence(Qt::Key_Escape));
+    SetRecordKeys(acFirst, acPrior, acNext, acLast);
 }
 
 void TfrmDlgValidacao::BuildResultSet() {

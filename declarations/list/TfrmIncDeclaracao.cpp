@@ -84,6 +84,8 @@ void TfrmIncDeclaracao::BuildFields() {
     acProcurar = Make<TAction>(this, QStringLiteral("acProcurar"));
     acProcurar->SetHint(QStringLiteral("Procurar o contribuinte"));
     acProcurar->SetActionList(alIncDeclaracao);
+    // F4 opens the list of choices of a field, as a combo box's list opens.
+    acProcurar->SetShortCut(QKeySequence(Qt::Key_F4));
     acProcurar->OnExecute = TNotifyEvent(this, &TfrmIncDeclaracao::acProcurarExecute);
 
     MakeLabel(this, this, QString(), QStringLiteral("Inscrição"), 16, 16);

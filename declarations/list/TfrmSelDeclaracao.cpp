@@ -53,7 +53,10 @@ namespace {
 
 // The detail tables a rectification copies, in their order. The balances
 // compensated by the establishment itself are not copied.
-// The pictures of the toolbar (0 to 9; 5 and 6 also mark the status columns).
+// The pictures of the toolbar (0 to 9; 5 and 6 also mark the status columns),
+// small enough that the captions under them show whole, underlined letter
+// included, in the toolbar's button height.
+constexpr int PictureSize = 20;
 QPixmap Picture(int indice) {
     static constexpr ToolbarPicture Figuras[] = {
         ToolbarPicture::Insert,  ToolbarPicture::Edit,   ToolbarPicture::Delete, ToolbarPicture::None,
@@ -61,7 +64,7 @@ QPixmap Picture(int indice) {
         ToolbarPicture::Filter,  ToolbarPicture::Exit};
     static_assert(Figuras[TfrmSelDeclaracao::ValidatedImage] == ToolbarPicture::Marked);
     static_assert(Figuras[TfrmSelDeclaracao::WithErrorsImage] == ToolbarPicture::Error);
-    return DrawToolbarPicture(Figuras[indice]);
+    return DrawToolbarPicture(Figuras[indice], PictureSize);
 }
 
 } // namespace
@@ -88,7 +91,7 @@ TfrmSelDeclaracao::~TfrmSelDeclaracao() {
 
 void TfrmSelDeclaracao::BuildActions() {
     imlDeclaracao = Make<TImageList>(this, QStringLiteral("imlDeclaracao"));
-    imlDeclaracao->SetSize(24, 24);
+    imlDeclaracao->SetSize(PictureSize, PictureSize);
     for (int i = 0; i < 10; ++i)
         imlDeclaracao->Add(Picture(i));
 

@@ -10,12 +10,15 @@
 #include "platform/ui/GridColumn.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/SystemColors.h"
+#include "platform/ui/TAction.h"
 #include "platform/ui/TColumn.h"
 #include "platform/ui/TDBEdit.h"
 #include "platform/ui/TDBGrid.h"
 #include "platform/ui/TDBMemo.h"
 #include "platform/ui/TMemo.h"
 #include "platform/ui/TPanel.h"
+
+#include <QApplication>
 
 namespace {
 constexpr int HelpHeight = 44;
@@ -47,6 +50,22 @@ GridPage::GridPage(TComponent* owner, TClientDataSet* dataSet, const Shape& shap
 
     dsDetalhe->OnDataChange =
         TDataChangeEvent::fromFunction([this](TObject* sender, TField*) { FocusedFieldChanged(sender); });
+    dbgDetalhes->OnKeyDown = TKeyEvent(this, &GridPage::dbgDetalhesKeyDown);
+    fraMidasNavigator1->AfterExecuteAction = TExecuteActionEvent(this, &GridPage::FocusRowFields);
+}
+
+void GridPage::dbgDetalhesKeyDown(TObject*, int& key, TShiftState) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    key = 0;
+    fraMidasNavigator1->acEdit()->Execute();
+}
+
+void GridPage::FocusRowFields(TObject*, TAction* action) {
+    const QWidget* campos = pnlCampos->Widget();
+    if ((action == fraMidasNavigator1->acInsert() || action == fraMidasNavigator1->acEdit()) &&
+        !campos->isAncestorOf(QApplication::focusWidget()))
+        pnlCampos->SelectFirst();
 }
 
 void GridPage::BuildHelpAndNavigator(const Shape& shape) {

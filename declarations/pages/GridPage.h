@@ -5,6 +5,9 @@
 // every row, and a reconcile dialog on the page's own data set, so that a
 // row the database refuses is shown and stays correctable.
 //
+// Enter on a row of the grid edits it (as F2 does), and an insert or edit
+// begun puts the focus in the row's first field.
+//
 // Typed text keeps no apostrophe, whether typed or pasted. Focusing a field
 // or moving to another row shows its hint in the footer.
 
@@ -22,6 +25,7 @@ class TDataSource;
 class TField;
 class TMemo;
 class TPanel;
+class TAction;
 class TReconcileDialog;
 class TfraMidasNavigator;
 struct GridColumn;
@@ -72,5 +76,9 @@ protected:
 
 private:
     void BuildHelpAndNavigator(const Shape& shape);
+    // Enter on a row edits it, as F2 does.
+    void dbgDetalhesKeyDown(TObject* sender, int& key, TShiftState shift);
+    // An insert or edit begun puts the focus in the row's first field.
+    void FocusRowFields(TObject* sender, TAction* action);
     TClientDataSet* m_dataSet;
 };

@@ -123,6 +123,7 @@ void TfrmDetContribuinte::BuildPeople() {
     btnSelRepresentante->SetGlyph(DrawSearchGlyph());
     btnSelRepresentante->SetHint(QStringLiteral("Escolher o representante legal"));
     btnSelRepresentante->SetShowHint(true);
+    btnSelRepresentante->SetTabStop(true);
     btnSelRepresentante->SetBounds(380, 185, 23, 23);
     btnSelRepresentante->OnClick = TNotifyEvent(this, &TfrmDetContribuinte::btnSelRepresentanteClick);
     MakeLabel(this, this, QString(), QStringLiteral("DDD"), 416, 170);
@@ -136,6 +137,7 @@ void TfrmDetContribuinte::BuildPeople() {
     btnContabilista->SetGlyph(DrawSearchGlyph());
     btnContabilista->SetHint(QStringLiteral("Escolher o contabilista"));
     btnContabilista->SetShowHint(true);
+    btnContabilista->SetTabStop(true);
     btnContabilista->SetBounds(380, 235, 23, 23);
     btnContabilista->OnClick = TNotifyEvent(this, &TfrmDetContribuinte::btnContabilistaClick);
     MakeLabel(this, this, QString(), QStringLiteral("DDD"), 416, 220);

@@ -70,6 +70,7 @@ void TfrmConCFOPs::BuildHeader() {
     lblHistorico->SetBounds(kMargin, 70, lblHistorico->Width(), kCaptionHeight);
     sbDescricoes = Make<TSpeedButton>(this, QStringLiteral("sbDescricoes"), pnCadastro);
     sbDescricoes->SetCaption(QStringLiteral("Descrições"));
+    sbDescricoes->SetTabStop(true);
     sbDescricoes->SetBounds(kClientWidth - kMargin - 100, 64, 100, 26);
     KeepAtRight(pnCadastro, sbDescricoes, kMargin);
     sbDescricoes->OnClick = TNotifyEvent(this, &TfrmConCFOPs::dbgCFOPsDblClick);

@@ -37,6 +37,7 @@ TfrmConFundamentos::TfrmConFundamentos(TComponent* owner, int documentId)
       dsConHistFundamento(m_history), dssFundamentos(m_search) {
     sbDadosComplementares = Make<TSpeedButton>(this, QStringLiteral("sbDadosComplementares"), pnCadastro);
     sbDadosComplementares->SetCaption(QStringLiteral("Dados Complementares"));
+    sbDadosComplementares->SetTabStop(true);
     sbDadosComplementares->SetBounds(kClientWidth - kMargin - 150, 112, 150, 26);
     KeepAtRight(pnCadastro, sbDadosComplementares, kMargin);
     sbDadosComplementares->OnClick = TNotifyEvent(this, &TfrmConFundamentos::DBGrid1DblClick);

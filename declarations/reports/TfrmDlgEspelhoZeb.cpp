@@ -173,6 +173,7 @@ void TfrmDlgEspelhoZeb::ConnectBoxes() {
 void TfrmDlgEspelhoZeb::BuildButtons() {
     btnImprimir = Make<TButton>(this, QStringLiteral("btnImprimir"), pnBotoes);
     btnImprimir->SetCaption(QStringLiteral("Imprimir"));
+    btnImprimir->SetDefault(true); // Enter prints
     btnImprimir->SetBounds(ClientWidth() - 2 * kButtonWidth - 14, 4, kButtonWidth, kButtonHeight);
     btnImprimir->OnClick = TNotifyEvent(this, &TfrmDlgEspelhoZeb::btnImprimirClick);
     btnCancelar = Make<TButton>(this, QStringLiteral("btnCancelar"), pnBotoes);

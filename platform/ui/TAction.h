@@ -32,6 +32,8 @@ public:
     void SetVisible(bool visible);
     bool Checked() const { return m_checked; }
     void SetChecked(bool checked);
+    // Runs the action from its menu items and from its buttons shown in the
+    // window in use (see ButtonKey).
     const QKeySequence& ShortCut() const { return m_shortCut; }
     void SetShortCut(const QKeySequence& shortCut);
 

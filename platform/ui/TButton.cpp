@@ -1,5 +1,6 @@
 #include "platform/ui/TButton.h"
 
+#include "platform/ui/ButtonKey.h"
 #include "platform/ui/TActionLink.h"
 #include "platform/ui/TForm.h"
 
@@ -11,6 +12,7 @@ TButton::TButton(TComponent* owner, TWinControl* parent) : TWinControl(owner, ne
         SetEnabled(action.Enabled());
         SetVisible(action.Visible());
         SetHint(action.Hint());
+        SetButtonKey(Button(), action.ShortCut());
     });
     Button()->setAutoDefault(false);
     connect(Button(), &QPushButton::clicked, this, [this] { Safe([this] { Click(); }); });

@@ -1,5 +1,6 @@
 #include "platform/ui/TMainMenu.h"
 
+#include "platform/ui/MenuBarKeys.h"
 #include "platform/ui/TMenuItem.h"
 
 #include <QMenuBar>
@@ -9,6 +10,7 @@ TMainMenu::TMainMenu(TComponent* owner)
     // The bar keeps its natural height in the window's layout.
     m_bar->setSizePolicy(m_bar->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     m_items->SetContainer(m_bar);
+    new MenuBarKeys(m_bar);
 }
 
 TMainMenu::~TMainMenu() {

@@ -1,5 +1,6 @@
 #pragma once
-// The menu bar of a form; its items are the bar's entries.
+// The menu bar of a form; its items are the bar's entries. F10 takes the
+// keyboard to it (MenuBarKeys).
 
 #include "platform/base/TComponent.h"
 

@@ -1,5 +1,6 @@
 #include "platform/ui/TSpeedButton.h"
 
+#include "platform/ui/ButtonKey.h"
 #include "platform/ui/TActionLink.h"
 #include "platform/ui/TWinControl.h"
 
@@ -11,6 +12,7 @@ TSpeedButton::TSpeedButton(TComponent* owner, TWinControl* parent) : TControl(ow
         SetEnabled(action.Enabled());
         SetVisible(action.Visible());
         SetHint(action.Hint());
+        SetButtonKey(Button(), action.ShortCut());
         const QIcon icon = TActionLink::IconOf(action);
         if (!icon.isNull())
             SetGlyph(icon.pixmap(icon.availableSizes().value(0, QSize(16, 16))));

@@ -37,6 +37,18 @@ int TWinControl::TabIndexOf(const TControl* control) const {
     return it == m_tabList.end() ? -1 : static_cast<int>(it - m_tabList.begin());
 }
 
+bool TWinControl::SelectFirst() {
+    QWidget* self = Widget();
+    for (QWidget* next = self ? self->nextInFocusChain() : nullptr; next && next != self;
+         next = next->nextInFocusChain())
+        if (self->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled() &&
+            next->isVisible() && !next->focusProxy()) {
+            next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    return false;
+}
+
 void TWinControl::MoveTabOrder(TControl* control, int order) {
     const auto it = std::find(m_tabList.begin(), m_tabList.end(), control);
     if (it == m_tabList.end())

@@ -29,6 +29,9 @@ public:
     void Realign();
     void ScaleBy(int multiplier, int divider) override;
     int TabIndexOf(const TControl* control) const;
+    // Gives the focus to the first control inside that Tab reaches, in Tab
+    // order; false when there is none.
+    bool SelectFirst();
     void MoveTabOrder(TControl* control, int order);
 
 protected:

@@ -113,7 +113,7 @@ TEST_F(MainWindowDeclarationsTest, TheListAndItsEditorAnswerTheirOwnLettersBefor
         {Qt::Key_D, Qt::AltModifier, [&] { return declaracao.count() == 1; }},
         {Qt::Key_I, Qt::AltModifier, aberta("frmIncDeclaracao Esc")},
         {Qt::Key_F, Qt::AltModifier, aberta("frmDlgFiltraDeclaracao Esc")},
-        {Qt::Key_V, Qt::AltModifier, aberta("frmDlgValidacao")},
+        {Qt::Key_V, Qt::AltModifier, aberta("frmDlgValidacao Esc")},
         {Qt::Key_S, Qt::AltModifier, [] { return !frmSelDeclaracao && !Application->Terminated(); }},
     };
     for (const auto& [tecla, modificador, feito] : passos) {

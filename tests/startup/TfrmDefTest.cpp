@@ -101,7 +101,7 @@ TEST_F(TfrmDefTest, MenuBarOrderAndTheArquivosItems) {
     for (int i = 0; i < janela->Tabelas1->Count(); ++i)
         arquivos << janela->Tabelas1->Items(i)->Caption();
     EXPECT_EQ(arquivos, (QStringList{QStringLiteral("&Contribuintes"), QStringLiteral("&Representante Legal"),
-                                     QStringLiteral("Con&tabilista"), QStringLiteral("CF&OPs"),
+                                     QStringLiteral("Con&tabilista"), QStringLiteral("CFO&Ps"),
                                      QStringLiteral("&Ocorrências"), QStringLiteral("&Finalidades de SCE"),
                                      QStringLiteral("&Municípios da ALC e ZFM"), QStringLiteral("&UFs")}));
     EXPECT_FALSE(janela->mniPrincipal->Visible());

@@ -7,6 +7,7 @@
 #include "platform/ui/TTreeNodes.h"
 #include "platform/ui/TTreeView.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -69,6 +71,7 @@ bool WaitFor(const std::function<bool()>& done) {
             return false;
         Settle();
     }
+    Settle(); // and its idle work after
     return true;
 }
 
@@ -111,11 +114,32 @@ void DoubleClick(QWidget* widget, QPoint at) {
 }
 
 void Key(int key, Qt::KeyboardModifiers modifiers) {
+    // As the desktop does: to the open menu, else the focused control, else the active window.
     QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : Focused();
+    target = target ? target : QApplication::activeWindow();
     if (!target)
         return;
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    // A button a key pressed is let go, and clicks, a moment later.
+    const auto pressed = [] {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isDown())
+                return true;
+        return false;
+    };
+    do
+        Settle();
+    while (pressed());
     Settle();
+}
+
+void Keys(const QString& keys) {
+    for (const QString& step : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList part = step.split(QLatin1Char('*'));
+        const QKeyCombination key = QKeySequence(part[0])[0];
+        for (int i = part.size() > 1 ? part[1].toInt() : 1; i > 0; --i)
+            Key(key.key(), key.keyboardModifiers());
+    }
 }
 
 void Tab() {

@@ -25,6 +25,9 @@ void Click(TControl* control, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void DoubleClick(QWidget* widget, QPoint at = QPoint(-1, -1));
 // One key pressed and released on the focused widget.
 void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Presses the keys named as QKeySequence names them, in order: "Alt+D F2 Tab*3"
+// (a key and how many times).
+void Keys(const QString& keys);
 void Tab();
 void ShiftTab();
 void Enter();
@@ -50,7 +53,7 @@ void ClickNode(TTreeView* tree, int absoluteIndex);
 // Chooses a menu item by clicking its way through the menu bar.
 void ChooseMenuItem(QMenuBar* bar, TMenuItem* item);
 // Lets the program run (its timers too) until done() holds, at most a few
-// seconds; whether it came to hold.
+// seconds, and then its idle work; whether it came to hold.
 bool WaitFor(const std::function<bool()>& done);
 // The widget that has the keyboard focus now.
 QWidget* Focused();
