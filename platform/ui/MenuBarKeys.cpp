@@ -40,6 +40,11 @@ bool MenuBarKeys::eventFilter(QObject*, QEvent* event) {
 void MenuBarKeys::LightFirstTitle() {
     if (!m_bar->hasFocus() || (m_bar->activeAction() && m_bar->activeAction()->isEnabled()))
         return;
+    // Not while a menu is open or a window over the bar's waits for an answer
+    // (the bar regains the focus as a chosen item's window opens).
+    QWidget* modal = QApplication::activeModalWidget();
+    if (QApplication::activePopupWidget() || (modal && modal != m_bar->window()))
+        return;
     for (QAction* title : m_bar->actions())
         if (title->isVisible() && title->isEnabled() && !title->isSeparator())
             return m_bar->setActiveAction(title);
