@@ -6,12 +6,13 @@
 
 namespace {
 TLabel* CentredLabel(TComponent* owner, TWinControl* parent, const QString& name, const QString& caption,
-                     int top) {
+                     int top, int lines) {
     auto* label = Make<TLabel>(owner, name, parent);
     label->SetAutoSize(false);
     label->SetAlignment(taCenter);
+    label->SetWordWrap(true);
     label->SetCaption(caption);
-    label->SetBounds(4, top, 369, 18);
+    label->SetBounds(4, top, 369, 18 * lines);
     return label;
 }
 } // namespace
@@ -30,8 +31,8 @@ TfrmAutoBackup::TfrmAutoBackup(TComponent* owner) : TForm(owner) {
     pnFundo->SetBevelInner(TBevelCut::bvRaised);
     pnFundo->SetBevelOuter(TBevelCut::bvLowered);
     lbAction = CentredLabel(this, pnFundo, QStringLiteral("lbAction"),
-                            QStringLiteral("Gerando backup do banco de dados..."), 30);
+                            QStringLiteral("Gerando backup do banco de dados..."), 26, 1);
     lbAviso = CentredLabel(
         this, pnFundo, QStringLiteral("lbAviso"),
-        QStringLiteral("Isto pode levar algum tempo dependendo do tamanho do banco de dados."), 56);
+        QStringLiteral("Isto pode levar algum tempo dependendo do tamanho do banco de dados."), 50, 2);
 }

@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 const QString RestoreFromArchive::RestoredPrefix = QStringLiteral(".dbdef-restauracao-");
 const QString RestoreFromArchive::RestoredSuffix = QStringLiteral(".tmp");
@@ -113,8 +114,13 @@ void RestoreFromArchive::Run(const QString& archive) {
     Leftovers::Remove(liveFolder, QRegularExpression::escape(RestoredPrefix) +
                                       QStringLiteral("[A-Za-z0-9]{6}") +
                                       QRegularExpression::escape(RestoredSuffix));
-    const QString restored = TempPaths::CreateFile(RestoredPrefix, RestoredSuffix, liveFolder);
-    const HeldPath held(restored);
+    QString restored;
+    std::optional<HeldPath> held;
+    {
+        const Leftovers::Guard guard(liveFolder);
+        restored = TempPaths::CreateFile(RestoredPrefix, RestoredSuffix, liveFolder);
+        held.emplace(restored);
+    }
     try {
         if (OpensAsDatabase(extracted, archive)) {
             CopyFile(extracted, restored);

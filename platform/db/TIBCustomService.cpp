@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 static_assert(sizeof(TIBCustomService::Handle) == sizeof(isc_svc_handle));
@@ -12,6 +14,8 @@ static_assert(sizeof(TIBCustomService::Handle) == sizeof(isc_svc_handle));
 namespace {
 
 const char ServiceManager[] = "service_mgr";
+// The wait before asking again after an empty answer while the task runs.
+constexpr std::chrono::milliseconds EmptyAnswerPause{5};
 
 } // namespace
 
@@ -113,21 +117,40 @@ bool TIBCustomService::IsServiceRunning() {
 bool TIBCustomService::QueryLine(QString& line) {
     const char items[] = {isc_info_svc_line};
     QByteArray answer(16384, '\0');
-    ISC_STATUS_ARRAY status{};
     const FbClient& fb = FbClient::Instance();
-    fb.service_query(status, &m_handle, nullptr, 0, nullptr, sizeof items, items,
-                     static_cast<unsigned short>(answer.size()), answer.data());
-    if (status[0] == isc_arg_gds && status[1] != 0)
-        AddToReport(EIBError::FromStatus(status));
-    // Without a time limit the engine answers once it has a line, or once
-    // the task is over and its output read: then with an empty line.
-    if (answer[0] != isc_info_svc_line)
+    for (;;) {
+        ISC_STATUS_ARRAY status{};
+        fb.service_query(status, &m_handle, nullptr, 0, nullptr, sizeof items, items,
+                         static_cast<unsigned short>(answer.size()), answer.data());
+        if (status[0] == isc_arg_gds && status[1] != 0)
+            AddToReport(EIBError::FromStatus(status));
+        // Without a time limit the engine answers once it has a line, or once
+        // the task is over and its output read: then with an empty line.
+        if (answer[0] != isc_info_svc_line)
+            return false;
+        const int length = static_cast<int>(fb.vax_integer(answer.constData() + 1, 2));
+        if (length > answer.size() - 3)
+            return false;
+        if (length > 0) {
+            line = QString::fromUtf8(answer.constData() + 3, length);
+            return true;
+        }
+        // On a busy machine an empty answer can also come while the task
+        // still writes. Taken for the end, it would leave the task waiting
+        // for ever for its output to be read, its files half written.
+        if (!TaskStillRunning())
+            return false;
+        std::this_thread::sleep_for(EmptyAnswerPause);
+    }
+}
+
+bool TIBCustomService::TaskStillRunning() {
+    try {
+        return IsServiceRunning();
+    } catch (const EIBError& report) {
+        AddToReport(report);
         return false;
-    const int length = static_cast<int>(fb.vax_integer(answer.constData() + 1, 2));
-    if (length <= 0 || length > answer.size() - 3)
-        return false;
-    line = QString::fromUtf8(answer.constData() + 3, length);
-    return true;
+    }
 }
 
 void TIBCustomService::AddToReport(const EIBError& report) {

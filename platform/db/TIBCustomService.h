@@ -11,7 +11,8 @@
 // ends the attachment.
 //
 // The engine ends every line of output with a blank in place of its line
-// feed, so that only the end of the output comes as an empty line. What the
+// feed, so that only the end of the output comes as an empty line; an empty
+// answer is taken for the end once the task no longer runs. What the
 // task reports as its error (the findings of a repair, the failure of a
 // backup) may come in parts: with the answer to the start, which the engine
 // gives once the task first reports, and with later lines. It is raised
@@ -67,6 +68,8 @@ private:
     // The next line of output; false at its end. An error the answer
     // carries is added to the task's report.
     bool QueryLine(QString& line);
+    // Whether the task still runs; an error asking it is added to the report.
+    bool TaskStillRunning();
     // Adds what the engine reported to the task's report so far.
     void AddToReport(const EIBError& report);
     // The output is over: raises the task's report, if any.

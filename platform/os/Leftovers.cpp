@@ -7,10 +7,13 @@
 #include <QRegularExpression>
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <set>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -19,6 +22,10 @@
 namespace {
 
 using FileId = std::pair<dev_t, ino_t>;
+
+// A guard is waited for two seconds at most, a hundredth at a time.
+constexpr int GuardTries = 200;
+constexpr useconds_t GuardWaitUs = 10000;
 
 // The names in folder, "." and ".." left out.
 std::vector<std::string> Names(const std::string& folder) {
@@ -51,7 +58,26 @@ std::set<FileId> OpenFiles() {
 
 } // namespace
 
+Leftovers::Guard::Guard(const QString& folder)
+    : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (m_fd == -1)
+        return;
+    for (int tries = 0; ::flock(m_fd, LOCK_EX | LOCK_NB) != 0; ++tries) {
+        if (errno != EWOULDBLOCK || tries == GuardTries) {
+            ::close(std::exchange(m_fd, -1));
+            return;
+        }
+        ::usleep(GuardWaitUs);
+    }
+}
+
+Leftovers::Guard::~Guard() {
+    if (m_fd != -1)
+        ::close(m_fd);
+}
+
 QStringList Leftovers::Remove(const QString& folder, const QString& pattern) {
+    const Guard guard(folder);
     const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern));
     const QDir dir(folder);
     QStringList candidates;

@@ -15,4 +15,20 @@ public:
     // whose whole names match pattern, a regular expression; returns the
     // names removed.
     static QStringList Remove(const QString& folder, const QString& pattern);
+
+    // While a guard of a folder lives, no Remove of that folder runs, in any
+    // process: what a run makes there meanwhile, and holds open before the
+    // guard goes, is never taken for a leftover in the moment between its
+    // making and its holding. (A guard that cannot be had within a moment,
+    // another user holding the folder, lets the work go on unguarded.)
+    class Guard {
+    public:
+        explicit Guard(const QString& folder);
+        ~Guard();
+        Guard(const Guard&) = delete;
+        Guard& operator=(const Guard&) = delete;
+
+    private:
+        int m_fd = -1;
+    };
 };

@@ -6,18 +6,13 @@
 
 #include <QRegularExpression>
 
-namespace {
-
-QString CreateAfterLeftovers(const QString& prefix, const QString& parent) {
-    Leftovers::Remove(parent.isEmpty() ? TempPaths::TempFolder() : parent,
-                      QRegularExpression::escape(prefix) + QStringLiteral("[A-Za-z0-9]{6}"));
-    return TempPaths::CreateFolder(prefix, parent);
+WorkFolder::WorkFolder(const QString& prefix, const QString& parent) {
+    const QString folder = parent.isEmpty() ? TempPaths::TempFolder() : parent;
+    Leftovers::Remove(folder, QRegularExpression::escape(prefix) + QStringLiteral("[A-Za-z0-9]{6}"));
+    const Leftovers::Guard guard(folder);
+    m_path = TempPaths::CreateFolder(prefix, parent);
+    m_held.emplace(m_path);
 }
-
-} // namespace
-
-WorkFolder::WorkFolder(const QString& prefix, const QString& parent)
-    : m_path(CreateAfterLeftovers(prefix, parent)), m_held(m_path) {}
 
 WorkFolder::~WorkFolder() {
     TreeRemover::Remove(m_path, false, false);

@@ -1,13 +1,15 @@
 #pragma once
 // A private folder with an unforeseeable name (mkdtemp), removed with
 // everything in it when the object goes; the removal never follows links.
-// The folder is held open while the object lives, so that the next work
-// folder of the same prefix, made in the same place, takes for leftovers of
-// a killed run only the ones no running copy holds, and removes them.
+// The folder is held open while the object lives, from the moment it is
+// made, so that the next work folder of the same prefix, made in the same
+// place, takes for leftovers of a killed run only the ones no running copy
+// holds, and removes them.
 
 #include "platform/os/HeldPath.h"
 
 #include <QString>
+#include <optional>
 
 class WorkFolder {
 public:
@@ -23,5 +25,5 @@ public:
 
 private:
     QString m_path;
-    HeldPath m_held;
+    std::optional<HeldPath> m_held;
 };

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
 #include <unistd.h>
 
@@ -61,6 +63,19 @@ TEST_F(LeftoversTest, OnlyTheUsersOwnUnheldNamesOfTheKindGo) {
     EXPECT_EQ(QDir(base.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
               kept);
     EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("dados.gdb"))));
+}
+
+// A name just made, not yet held, is left alone while its maker guards the
+// folder: a removal in another process waits for the guard to go.
+TEST_F(LeftoversTest, NothingIsRemovedWhileTheFolderIsGuarded) {
+    auto guard = std::make_unique<Leftovers::Guard>(base.path());
+    File(QStringLiteral("zeb-work-New000"));
+    auto removal = std::async(std::launch::async, [this] { return Leftovers::Remove(base.path(), Pattern); });
+    EXPECT_EQ(removal.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    const HeldPath held(Path(QStringLiteral("zeb-work-New000")));
+    guard.reset();
+    EXPECT_EQ(removal.get(), QStringList());
+    EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("zeb-work-New000"))));
 }
 
 } // namespace
