@@ -61,7 +61,6 @@ PersonRegister::PersonRegister(TComponent* owner, int documentId, TClientDataSet
     OnCreate = TNotifyEvent(this, &PersonRegister::FormCreate);
     OnClose = TCloseEvent(this, &PersonRegister::FormClose);
     OnKeyPress = TKeyPressEvent(this, &PersonRegister::FormKeyPress);
-    ApostropheGuard::Install(pnCadastro);
 }
 
 void PersonRegister::BuildFields() {
