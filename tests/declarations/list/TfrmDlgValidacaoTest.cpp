@@ -213,7 +213,7 @@ TEST_F(TfrmDlgValidacaoTest, ThePrintedListThroughTheTextExport) {
     d.representante.clear();
     fixture.AddDeclaration(d);
     fixture.AddEntry(1, 1949, {});
-    // An import without its kind: a finding whose detail of 78 characters ends in one long word.
+    // An import without its kind: a finding of 78 characters that end in one long word.
     const QString importacao = QStringLiteral("2401234567").repeated(6) + QStringLiteral("12345");
     fixture.AddOccurrence(DeclarationFixture::Occurrences::OutroICMS, 1, 1, 207, {}, {{}, {}, importacao});
     Janela janela = Valida(1);
@@ -224,10 +224,10 @@ TEST_F(TfrmDlgValidacaoTest, ThePrintedListThroughTheTextExport) {
         auto* preview =
             dynamic_cast<TfrmPreview*>(TControl::ControlOf(qobject_cast<QWidget*>(request.Window)));
         EXPECT_NE(preview, nullptr);
-        if (preview) {
+        if (preview)
             TTextExportFilter().ExportPages(*preview->Report(), arquivo);
+        if (preview)
             preview->Report()->ExportToPdf(pdf);
-        }
         return TPromptResult{mrOk, {}};
     });
     janela->acPrint->Execute();

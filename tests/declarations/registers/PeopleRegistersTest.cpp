@@ -1,6 +1,6 @@
 // The registers of legal representatives and accountants: the rules in
 // their order with their messages and focus, keys from counters 15 and 16,
-// search, and the apostrophe key they swallow.
+// search, and the apostrophe they keep out.
 
 #include "tests/declarations/registers/RegisterWindows.h"
 

@@ -363,11 +363,9 @@ TEST_F(MirrorDataSectionsTest, AValueWiderThanItsColumnIsPrintedWholeWithinThePa
     fixture->AddDeclaration({.sq = 1});
     fixture->AddOccurrence(O::OutroCredito, 1, 1, fixture->LegalGround('N', 7, 1), Units(10));
     fixture->Execute(QStringLiteral("UPDATE OUTRO_CREDITO_DECLARADO SET DS_COMPLEMENTAR = ?"), {chave});
-    fixture->AddOccurrence(O::OutroICMS, 1, 1, 207, Units(15),
-                           {QStringLiteral("10/01/2011"), {}, importacao});
+    fixture->AddOccurrence(O::OutroICMS, 1, 1, 207, Units(15), {{}, {}, importacao});
     Seleciona(1);
     const QString pdf = ImprimeSecoes(false, {"cbOpProprias", "cbOutICMS"}, true).arquivoPdf;
-    // Within A4's width less its right margin of 10 mm.
     EXPECT_TRUE(PdfText(pdf, 567).contains(chave));
     EXPECT_TRUE(PdfText(pdf, 567).contains(importacao));
     EXPECT_EQ(PdfText(pdf, 567), PdfText(pdf));

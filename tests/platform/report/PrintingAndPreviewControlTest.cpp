@@ -45,7 +45,6 @@ TEST_F(PrintingAndPreviewControlTest, TheCurrentPrinterPrintsWhereItIsSetUp) {
         auto* dialog = qobject_cast<QPrintDialog*>(request.Window);
         EXPECT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->printer(), &Printer().QtPrinter());
-        // It chooses; it does not print.
         EXPECT_EQ(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text(),
                   QStringLiteral("&Usar esta impressora"));
         dialog->printer()->setOutputFileName(file);
