@@ -70,7 +70,6 @@ TfrmCadContribuintes::TfrmCadContribuintes(TComponent* owner, int documentId)
     OnCreate = TNotifyEvent(this, &TfrmCadContribuintes::FormCreate);
     OnClose = TCloseEvent(this, &TfrmCadContribuintes::FormClose);
     OnKeyPress = TKeyPressEvent(this, &TfrmCadContribuintes::FormKeyPress);
-    ApostropheGuard::Install(pnCadastro);
 }
 
 void TfrmCadContribuintes::BuildFields() {
