@@ -434,6 +434,13 @@ bool TControl::HandleKeyPress(QObject* watched, QKeyEvent* event) {
     return false;
 }
 
+bool TControl::OnWatchedChild(const QWidget* widget, QPoint at) const {
+    for (const QWidget* child = widget->childAt(at); child && child != widget; child = child->parentWidget())
+        if (ControlOf(child) == this)
+            return true;
+    return false;
+}
+
 bool TControl::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -467,7 +474,8 @@ bool TControl::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     case QEvent::MouseButtonDblClick:
-        if (OnDblClick)
+        if (OnDblClick && !OnWatchedChild(static_cast<QWidget*>(watched),
+                                          static_cast<QMouseEvent*>(event)->position().toPoint()))
             Safe([this] { OnDblClick(this); });
         return false;
     case QEvent::Resize:

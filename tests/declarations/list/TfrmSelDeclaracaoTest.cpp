@@ -264,6 +264,27 @@ TEST_F(TfrmSelDeclaracaoTest, AlterarAsksFirstOnlyWhenTheDeclarationWasValidated
     EXPECT_NE(dynamic_cast<TfrmDeclaracao*>(principal->ActiveMDIChild()), nullptr);
 }
 
+TEST_F(TfrmSelDeclaracaoTest, ADoubleClickOnAValidatedDeclarationAsksOnce) {
+    fixture->AddDeclaration({.sq = 1, .ano = 2005, .mes = 3});
+    fixture->FillSmall(1);
+    fixture->Execute("UPDATE DECLARACAO_ECONOMICO_FISCAL SET DT_VALIDACAO = '2005-04-01', COMERRO = 'N'");
+    AbreLista();
+    for (const TModalResult resposta : {mrNo, mrYes}) {
+        const int perguntas = prompter.Count();
+        prompter.Answer(resposta); // a second question finds no answer and fails
+        QTableView* grade = lista->dbgSelDeclaracao->View();
+        UserInput::DoubleClick(grade->viewport(), grade->visualRect(grade->model()->index(0, 1)).center());
+        EXPECT_EQ(prompter.Count(), perguntas + 1);
+        auto* editor = dynamic_cast<TfrmDeclaracao*>(principal->ActiveMDIChild());
+        EXPECT_EQ(editor != nullptr, resposta == mrYes);
+        EXPECT_EQ(def->cdsDeclaracao->Active(), resposta == mrYes);
+    }
+    UserInput::ClickNode(dynamic_cast<TfrmDeclaracao*>(principal->ActiveMDIChild())->tvNavegador, 2);
+    EXPECT_TRUE(UserInput::WaitFor([this] {
+        return def->cdsEntradas->Active() && !def->cdsEntradas->IsEmpty();
+    })) << "the editor shows the declaration's rows";
+}
+
 TEST_F(TfrmSelDeclaracaoTest, ANormalDeclarationWithARectifyingOneCannotBeDeleted) {
     fixture->AddDeclaration({.sq = 1, .ano = 2005, .mes = 3});
     fixture->FillSmall(1);
