@@ -47,6 +47,14 @@ protected:
         dialogo->medtAno->SetText(ano);
         dialogo->btnConfirmarClick(dialogo);
     }
+    // Types the taxpayer's registration, the month and the year into the dialog.
+    void Digita(TfrmIncDeclaracao* dialogo, const QString& mes, const QString& ano) {
+        UserInput::TypeInto(dialogo->medtInscricao, "12345674");
+        UserInput::Tab();
+        UserInput::Type(mes);
+        UserInput::Tab();
+        UserInput::Type(ano);
+    }
     // The message the dialog refuses the entry with, and the control it focuses.
     std::pair<QString, QString> Recusa(const QString& inscricao, const QString& mes, const QString& ano) {
         std::unique_ptr<TfrmIncDeclaracao> dialogo(TForm::Create<TfrmIncDeclaracao>(lista));
@@ -119,11 +127,7 @@ TEST_F(TfrmSelDeclaracaoTest, TheNewDeclarationIsTypedPastTheCompanyNameAndConfi
     AbreLista();
     std::unique_ptr<TfrmIncDeclaracao> dialogo(TForm::Create<TfrmIncDeclaracao>(lista));
     dialogo->Show();
-    UserInput::TypeInto(dialogo->medtInscricao, "12345674");
-    UserInput::Tab();
-    UserInput::Type("5");
-    UserInput::Tab();
-    UserInput::Type("2006");
+    Digita(dialogo.get(), "5", "2006");
     UserInput::Tab();
     EXPECT_NE(UserInput::Focused(), dialogo->edtRazao->Widget());
     UserInput::ShiftTab();
@@ -585,6 +589,52 @@ TEST_F(TfrmSelDeclaracaoTest, ValidarRecordsTheOutcomeAndShowsTheFindings) {
     lista->acValidar->Execute();
     EXPECT_EQ(prompter.Last().Text, "Essa Declaração já foi validada!");
     EXPECT_EQ(modais.size(), 2);
+}
+
+TEST_F(TfrmSelDeclaracaoTest, ANewDeclarationStartsFromWhatTheMonthBeforeCarriesForward) {
+    // March opens with 10,00 and 5,00, credits 144,00 against 100,00 of debits
+    // and withholds 30,00 on entries against 10,00 on exits: 54,00 and 25,00 go on.
+    Fixture::Declaration marco = CheckNoMovement(1);
+    marco.ano = 2005;
+    marco.mes = 3;
+    marco.semMovOperProp = marco.semMovSubstTribut = "N";
+    marco.saldoAnterior = Currency::fromUnits(10);
+    marco.saldoAnteriorST = Currency::fromUnits(5);
+    fixture->AddDeclaration(marco);
+    const auto u = [](int reais) { return Currency::fromUnits(reais); };
+    fixture->AddEntry(1, 1102, {u(500), u(500), u(144), {}, {}, u(100), u(30)});
+    fixture->AddExit(1, 5102, {u(500), u(500), u(100), {}, {}, u(50), u(10)});
+    AbreLista();
+    QStringList achados;
+    Application->OnModalBegin = TNotifyEvent::fromFunction([&](TObject* sender) {
+        auto* janela = dynamic_cast<TfrmDlgValidacao*>(sender);
+        for (janela->cdsValidacao->First(); !janela->cdsValidacao->Eof(); janela->cdsValidacao->Next())
+            achados << janela->cdsValidacao->FieldByName("Codigo")->AsString();
+        janela->Close();
+    });
+    const auto validaLimpa = [&](int sq) {
+        Posiciona(sq);
+        prompter.Answer(mrOk);
+        Aciona(lista->acValidar);
+        EXPECT_EQ(achados, QStringList{});
+        EXPECT_EQ(prompter.Last().Text, "Validação completa!");
+    };
+    validaLimpa(1);
+
+    std::unique_ptr<TfrmIncDeclaracao> dialogo(TForm::Create<TfrmIncDeclaracao>(lista));
+    dialogo->Show();
+    Digita(dialogo.get(), "4", "2005");
+    UserInput::Enter();
+    ASSERT_EQ(dialogo->ModalResult(), mrOk);
+    const QString abril = "SELECT %1 FROM DECLARACAO_ECONOMICO_FISCAL WHERE ME_REFERENCIA = 4";
+    EXPECT_EQ(Dinheiro(abril.arg("VL_SALDO_ANTERIOR")), u(54));
+    EXPECT_EQ(Dinheiro(abril.arg("VL_SALDO_ANTERIOR_ST")), u(25));
+    // Its representative is named, and nothing moves in April.
+    fixture->Execute(
+        "UPDATE DECLARACAO_ECONOMICO_FISCAL SET NO_REPRESENTANTE_LEGAL = 'R', IN_OPER_PROP_SEM_MOV = 'S', "
+        "IN_SUBST_TRIBUT_SEM_MOV = 'S', IN_OUTROS_ICMS_SEM_MOV = 'S', IN_ALC_ZFM_SEM_MOV = 'S' "
+        "WHERE ME_REFERENCIA = 4");
+    validaLimpa(dialogo->InsertedKey().toInt()); // neither 213 nor 214
 }
 
 TEST_F(TfrmSelDeclaracaoTest, AValidationThatCannotBeRecordedLeavesTheDeclarationAsItWas) {

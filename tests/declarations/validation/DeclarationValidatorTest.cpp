@@ -147,16 +147,18 @@ TEST_F(DeclarationValidatorTest, InterstateRulesStartIn2002) {
 }
 
 TEST_F(DeclarationValidatorTest, OpeningBalancesAgainstThePreviousMonth) {
-    fixture->AddDeclaration(Limpa(1, 2011, 1));
+    DeclarationFixture::Declaration janeiro = Limpa(1, 2011, 1);
+    janeiro.saldoAnteriorST = R(3); // each balance goes on from its own opening
+    fixture->AddDeclaration(janeiro);
     fixture->AddEntry(1, 1102, {R(500), R(500), R(144), {}, {}, R(100), R(30)});
     fixture->AddExit(1, 5102, {R(500), R(500), R(100), {}, {}, R(50), R(10)});
     DeclarationFixture::Declaration fevereiro = Limpa(2, 2011, 2);
     fevereiro.saldoAnterior = Currency::fromRaw(440099); // 44,0099 is 44,00 cut to cents
-    fevereiro.saldoAnteriorST = R(20);
+    fevereiro.saldoAnteriorST = R(23);
     fixture->AddDeclaration(fevereiro);
     EXPECT_EQ(Codigos(2), Codes{});
     EXPECT_EQ(validador->VlSaldoPeriodoPassado, R(44));
-    EXPECT_EQ(validador->VlSaldoPeriodoPassadoST, R(20));
+    EXPECT_EQ(validador->VlSaldoPeriodoPassadoST, R(23));
 
     fixture->Execute(QStringLiteral("UPDATE DECLARACAO_ECONOMICO_FISCAL SET VL_SALDO_ANTERIOR = 45.009, "
                                     "VL_SALDO_ANTERIOR_ST = 0 WHERE SQ_DECLARACAO = 2"));
@@ -169,7 +171,7 @@ TEST_F(DeclarationValidatorTest, OpeningBalancesAgainstThePreviousMonth) {
     EXPECT_EQ(findings[1].code, 214);
     EXPECT_EQ(findings[1].detail,
               QStringLiteral("Valor do Saldo Anterior deste período = 0,00 Valor do Saldo "
-                             "Anterior do período passado = 20,00."));
+                             "Anterior do período passado = 23,00."));
 }
 
 TEST_F(DeclarationValidatorTest, AFirstDeclarationHasNoPreviousBalanceWhateverItsOpening) {
