@@ -145,7 +145,7 @@ TEST_F(ZipWriterTest, KeptEntriesKeepTheirDataDescriptors) {
                 "open(sys.argv[1], 'wb').write(pipe.data)\n")
                 .arg(zip64);
         ASSERT_EQ(Python(source, {archive}).exitCode, 0);
-        const QByteArray before = ReadFile(archive);
+        QByteArray before = ReadFile(archive);
         m_writer.SetZipName(archive);
         m_writer.FilesList() = QStringList{MakeFile("three.txt", "three")};
         EXPECT_EQ(m_writer.Zip(), 1);
@@ -270,7 +270,7 @@ TEST_F(ZipWriterTest, AFailedRunLeavesTheOldArchive) {
     m_writer.SetZipName(archive);
     m_writer.FilesList() = QStringList{MakeFile("a.txt", TextData(5000))};
     ASSERT_EQ(m_writer.Zip(), 1);
-    const QByteArray before = ReadFile(archive);
+    QByteArray before = ReadFile(archive);
     const auto untouched = [&] {
         EXPECT_EQ(ReadFile(archive), before);
         EXPECT_EQ(QDir(m_dir.path()).entryList(QStringList{"zeb*"}, QDir::Files | QDir::Hidden),
@@ -310,6 +310,17 @@ TEST_F(ZipWriterTest, AFailedRunLeavesTheOldArchive) {
     untouched();
     // The archive still reads.
     EXPECT_EQ(ExtractAll(archive, Path("x")), 1);
+    // An old entry past 4 GiB is not copied: the update is refused by its name.
+    WriteFile(archive, BuildArchive({Stored("a.txt", "alpha"), Past4GiB("huge.txt")}));
+    before = ReadFile(archive);
+    m_writer.FilesList() = QStringList{MakeFile("c.txt", "c")};
+    try {
+        m_writer.Zip();
+        ADD_FAILURE();
+    } catch (const EZipTooLarge& e) {
+        EXPECT_TRUE(e.Message().contains("\"huge.txt\"")) << e.Message().toStdString();
+    }
+    untouched();
 }
 
 TEST_F(ZipWriterTest, AFileThatChangesBetweenItsTwoReadsIsRefused) {
