@@ -9,6 +9,8 @@
 #include "tests/imaging/GifBuilder.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -383,6 +385,28 @@ TEST(TGIFImageTest, ScreensOfNoSizeTakeTheFramesExtentAndHugeOnesAreOnlyDeclared
         auto again = Load(image->SaveToData());
         EXPECT_EQ(QSize(again->ScreenWidth(), again->ScreenHeight()), c.Screen);
     }
+}
+
+TEST(TGIFImageTest, AFrameTheReaderRefusesIsNotWrittenEither) {
+    const QString refusal = QStringLiteral("GIF frame too large: 5000 x 4000");
+    // The 4 x 2 frame of a file declared 5000 x 4000 (its descriptor's width and height).
+    QByteArray file = Simple().Trailer().Data();
+    qToLittleEndian<quint16>(5000, file.data() + 30);
+    qToLittleEndian<quint16>(4000, file.data() + 32);
+    EXPECT_EQ(LoadError(file), refusal);
+    TBitmap bitmap;
+    bitmap.SetSize(5000, 4000);
+    TGIFImage image;
+    image.Assign(&bitmap);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("big.gif"));
+    try {
+        image.SaveToFile(path);
+        ADD_FAILURE() << "written";
+    } catch (const EInvalidGraphicOperation& error) {
+        EXPECT_EQ(error.Message(), refusal);
+    }
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST(TGIFImageTest, AFramePastTheScreenShowsClippedAndIsWrittenBackWhole) {
