@@ -19,6 +19,7 @@
 
 #include <QAccessibleInterface>
 #include <QDir>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -285,6 +286,15 @@ TEST_F(TfrmDeclaracaoTest, TabGoesRoundThePageAndTheButtonsButNotTheTree) {
     }
     EXPECT_TRUE(visitados.count(editor->btnAvancar->Widget()));
     EXPECT_FALSE(visitados.count(editor->tvNavegador->Widget()));
+}
+
+TEST_F(TfrmDeclaracaoTest, EveryNodeNameShowsWhole) {
+    OpenEditor(2005, 6);
+    QTreeWidget* arvore = editor->tvNavegador->Tree();
+    arvore->expandAll();
+    Application->ProcessMessages();
+    // The width the view itself finds each open node needs, its indentation included.
+    EXPECT_LE(static_cast<QAbstractItemView*>(arvore)->sizeHintForColumn(0), arvore->viewport()->width());
 }
 
 TEST_F(TfrmDeclaracaoTest, TheEditorRendersWithTheTaxpayerNodeAndAPage) {

@@ -1,12 +1,15 @@
 #include "tests/support/application/TitledPicture.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QWidget>
 
-QImage TitledPicture(QWidget* window) {
-    const QPixmap content = window->grab();
+namespace {
+
+QStyleOptionTitleBar TitleBar(QWidget* window) {
     QStyleOptionTitleBar option;
     option.initFrom(window);
     option.text = window->windowTitle();
@@ -16,7 +19,29 @@ QImage TitledPicture(QWidget* window) {
     option.state |= QStyle::State_Active;
     option.titleBarState = Qt::WindowActive;
     const int height = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, window);
-    option.rect = QRect(0, 0, content.width(), height);
+    option.rect = QRect(0, 0, window->width(), height);
+    return option;
+}
+
+} // namespace
+
+bool CaptionShownWhole(QWidget* window) {
+    QStyleOptionTitleBar option = TitleBar(window);
+    option.titleBarFlags = window->windowFlags();
+    option.subControls = QStyle::SC_All;
+    const QRect label =
+        window->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, window);
+    QFont title = window->font();
+    title.setBold(true);
+    title.setPointSizeF(QFontInfo(title).pointSizeF() * 1.2);
+    return QFontMetrics(title).horizontalAdvance(option.text) <= label.width() - 14;
+}
+
+QImage TitledPicture(QWidget* window) {
+    const QPixmap content = window->grab();
+    QStyleOptionTitleBar option = TitleBar(window);
+    const int height = option.rect.height();
+    option.rect.setWidth(content.width());
     QImage picture(content.width(), height + content.height(), QImage::Format_ARGB32);
     picture.fill(window->palette().window().color());
     QPainter painter(&picture);
