@@ -135,6 +135,8 @@ private:
     // first, and what the widget gets is the same event passed up (when the
     // child left it unhandled, as a disabled window does).
     bool OnWatchedChild(const QWidget* widget, QPoint at) const;
+    // Selects the text that ReturnFocus asked for, once the control has the focus.
+    void SelectReturned();
 
     QPointer<QWidget> m_widget;
     TWinControl* m_parent = nullptr;
@@ -145,4 +147,6 @@ private:
     bool m_showHint = false;
     TCursor m_cursor = crDefault;
     TPopupMenu* m_popupMenu = nullptr;
+    // Set by ReturnFocus until the control has the focus and its text is selected.
+    bool m_selectOnFocus = false;
 };

@@ -102,7 +102,7 @@ TEST_F(TfrmDeclaracaoTest, EachNodeShowsItsPageAndItsPlaceInTheTitle) {
     EXPECT_EQ(editor->pnlDescricao->Caption(), "   Resumos - Substituição Tributária Interna");
 }
 
-TEST_F(TfrmDeclaracaoTest, EveryNodeOpensAPageOfItsOwnWhoseControlsAScreenReaderCanName) {
+TEST_F(TfrmDeclaracaoTest, EveryNodeOpensAPageOfItsOwnWhoseControlsAndFieldsGoByTheNamesShown) {
     OpenEditor(2005, 6);
     QStringList nomes;
     QStringList semNome;
@@ -113,7 +113,8 @@ TEST_F(TfrmDeclaracaoTest, EveryNodeOpensAPageOfItsOwnWhoseControlsAScreenReader
         ASSERT_NE(editor->Page(), nullptr) << no;
         EXPECT_FALSE(nomes.contains(editor->Page()->Name())) << no;
         nomes << editor->Page()->Name();
-        for (const QString& controle : UnnamedControls(editor->Widget()))
+        for (const QString& controle :
+             UnnamedControls(editor->Widget()) + FieldsLabelledOtherwise(editor->Widget()))
             semNome << editor->Page()->Name() + ": " + controle;
         // A help text read as the title of a page shown before is misnamed.
         QWidget* ajuda = editor->Page()->Widget()->findChild<QWidget*>(QStringLiteral("Memo1"));
