@@ -534,10 +534,10 @@ void TDMDef::BuildCreditBalances() {
                 "VL_SALDO_TRANSFERIDO:M!", "NU_INSCRICAO:I", "SQ_OCORRENCIA_DEF_DESTINO:I",
                 "TX_OBSERVACAO_DESTINO:S100", "TX_OBSERVACAO:S100", "TP_APURACAO:S1"});
     cdsSCTransferido->FieldByName(L("VL_SALDO_TRANSFERIDO"))->SetDisplayLabel(L("Valor Transferido"));
-    cdsSCTransferido->FieldByName(L("NU_INSCRICAO"))->SetDisplayLabel(L("Nº Insc. Destinatário"));
+    cdsSCTransferido->FieldByName(L("NU_INSCRICAO"))->SetDisplayLabel(L("Número de Inscrição"));
     cdsSCTransferido->FieldByName(L("SQ_OCORRENCIA_DEF_DESTINO"))
         ->SetDisplayLabel(L("Finalidade do Destinatário"));
-    cdsSCTransferido->FieldByName(L("TX_OBSERVACAO_DESTINO"))->SetDisplayLabel(L("Obs. do Transferido"));
+    cdsSCTransferido->FieldByName(L("TX_OBSERVACAO_DESTINO"))->SetDisplayLabel(L("Dado Complementar"));
     cdsSCTransferido->FieldByName(L("TX_OBSERVACAO"))->SetDisplayLabel(L("Dado Complementar"));
     cdsSCTransferido->FieldByName(L("DESC_PROCESSO"))->SetEditMask(L("E\\04-999999/9999;1; "));
     MarkReadOnly(cdsSCTransferido, "DESC_PROCESSO");

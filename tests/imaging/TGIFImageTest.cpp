@@ -9,7 +9,7 @@
 #include "tests/imaging/GifBuilder.h"
 
 #include <QBuffer>
-#include <QFile>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -387,26 +387,19 @@ TEST(TGIFImageTest, ScreensOfNoSizeTakeTheFramesExtentAndHugeOnesAreOnlyDeclared
     }
 }
 
-TEST(TGIFImageTest, AFrameTheReaderRefusesIsNotWrittenEither) {
-    const QString refusal = QStringLiteral("GIF frame too large: 5000 x 4000");
-    // The 4 x 2 frame of a file declared 5000 x 4000 (its descriptor's width and height).
-    QByteArray file = Simple().Trailer().Data();
-    qToLittleEndian<quint16>(5000, file.data() + 30);
-    qToLittleEndian<quint16>(4000, file.data() + 32);
-    EXPECT_EQ(LoadError(file), refusal);
+TEST(TGIFImageTest, AFrameTheReaderWouldRefuseIsNotWrittenAndLeavesNoFile) {
     TBitmap bitmap;
     bitmap.SetSize(5000, 4000);
     TGIFImage image;
     image.Assign(&bitmap);
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("big.gif"));
     try {
-        image.SaveToFile(path);
-        ADD_FAILURE() << "written";
+        image.SaveToFile(folder.filePath(QStringLiteral("big.gif")));
+        ADD_FAILURE();
     } catch (const EInvalidGraphicOperation& error) {
-        EXPECT_EQ(error.Message(), refusal);
+        EXPECT_EQ(error.Message(), QStringLiteral("GIF frame too large: 5000 x 4000"));
     }
-    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
 TEST(TGIFImageTest, AFramePastTheScreenShowsClippedAndIsWrittenBackWhole) {

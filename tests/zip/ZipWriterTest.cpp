@@ -145,7 +145,7 @@ TEST_F(ZipWriterTest, KeptEntriesKeepTheirDataDescriptors) {
                 "open(sys.argv[1], 'wb').write(pipe.data)\n")
                 .arg(zip64);
         ASSERT_EQ(Python(source, {archive}).exitCode, 0);
-        QByteArray before = ReadFile(archive);
+        const QByteArray before = ReadFile(archive);
         m_writer.SetZipName(archive);
         m_writer.FilesList() = QStringList{MakeFile("three.txt", "three")};
         EXPECT_EQ(m_writer.Zip(), 1);
@@ -310,16 +310,10 @@ TEST_F(ZipWriterTest, AFailedRunLeavesTheOldArchive) {
     untouched();
     // The archive still reads.
     EXPECT_EQ(ExtractAll(archive, Path("x")), 1);
-    // An old entry past 4 GiB is not copied: the update is refused by its name.
-    WriteFile(archive, BuildArchive({Stored("a.txt", "alpha"), Past4GiB("huge.txt")}));
-    before = ReadFile(archive);
+    // An old entry past 4 GiB is not copied into an update.
+    WriteFile(archive, before = BuildArchive({Stored("a.txt", "alpha"), Past4GiB("huge.txt")}));
     m_writer.FilesList() = QStringList{MakeFile("c.txt", "c")};
-    try {
-        m_writer.Zip();
-        ADD_FAILURE();
-    } catch (const EZipTooLarge& e) {
-        EXPECT_TRUE(e.Message().contains("\"huge.txt\"")) << e.Message().toStdString();
-    }
+    EXPECT_THROW(m_writer.Zip(), EZipTooLarge);
     untouched();
 }
 

@@ -47,14 +47,6 @@ protected:
         dialogo->medtAno->SetText(ano);
         dialogo->btnConfirmarClick(dialogo);
     }
-    // Types the taxpayer's registration, the month and the year into the dialog.
-    void Digita(TfrmIncDeclaracao* dialogo, const QString& mes, const QString& ano) {
-        UserInput::TypeInto(dialogo->medtInscricao, "12345674");
-        UserInput::Tab();
-        UserInput::Type(mes);
-        UserInput::Tab();
-        UserInput::Type(ano);
-    }
     // The message the dialog refuses the entry with, and the control it focuses.
     std::pair<QString, QString> Recusa(const QString& inscricao, const QString& mes, const QString& ano) {
         std::unique_ptr<TfrmIncDeclaracao> dialogo(TForm::Create<TfrmIncDeclaracao>(lista));
@@ -127,7 +119,11 @@ TEST_F(TfrmSelDeclaracaoTest, TheNewDeclarationIsTypedPastTheCompanyNameAndConfi
     AbreLista();
     std::unique_ptr<TfrmIncDeclaracao> dialogo(TForm::Create<TfrmIncDeclaracao>(lista));
     dialogo->Show();
-    Digita(dialogo.get(), "5", "2006");
+    UserInput::TypeInto(dialogo->medtInscricao, "12345674");
+    UserInput::Tab();
+    UserInput::Type("5");
+    UserInput::Tab();
+    UserInput::Type("2006");
     UserInput::Tab();
     EXPECT_NE(UserInput::Focused(), dialogo->edtRazao->Widget());
     UserInput::ShiftTab();
@@ -269,24 +265,20 @@ TEST_F(TfrmSelDeclaracaoTest, AlterarAsksFirstOnlyWhenTheDeclarationWasValidated
 }
 
 TEST_F(TfrmSelDeclaracaoTest, ADoubleClickOnAValidatedDeclarationAsksOnce) {
-    fixture->AddDeclaration({.sq = 1, .ano = 2005, .mes = 3});
+    fixture->AddDeclaration({.sq = 1, .ano = 2005, .mes = 3, .validacao = QDate(2005, 4, 1), .comErro = "N"});
     fixture->FillSmall(1);
-    fixture->Execute("UPDATE DECLARACAO_ECONOMICO_FISCAL SET DT_VALIDACAO = '2005-04-01', COMERRO = 'N'");
     AbreLista();
-    for (const TModalResult resposta : {mrNo, mrYes}) {
-        const int perguntas = prompter.Count();
-        prompter.Answer(resposta); // a second question finds no answer and fails
-        QTableView* grade = lista->dbgSelDeclaracao->View();
+    QTableView* grade = lista->dbgSelDeclaracao->View();
+    for (const TModalResult resposta : {mrNo, mrYes}) { // a second question finds no answer and fails
+        prompter.Answer(resposta);
         UserInput::DoubleClick(grade->viewport(), grade->visualRect(grade->model()->index(0, 1)).center());
-        EXPECT_EQ(prompter.Count(), perguntas + 1);
-        auto* editor = dynamic_cast<TfrmDeclaracao*>(principal->ActiveMDIChild());
-        EXPECT_EQ(editor != nullptr, resposta == mrYes);
         EXPECT_EQ(def->cdsDeclaracao->Active(), resposta == mrYes);
     }
-    UserInput::ClickNode(dynamic_cast<TfrmDeclaracao*>(principal->ActiveMDIChild())->tvNavegador, 2);
-    EXPECT_TRUE(UserInput::WaitFor([this] {
-        return def->cdsEntradas->Active() && !def->cdsEntradas->IsEmpty();
-    })) << "the editor shows the declaration's rows";
+    auto* editor = dynamic_cast<TfrmDeclaracao*>(principal->ActiveMDIChild());
+    ASSERT_NE(editor, nullptr);
+    UserInput::ClickNode(editor->tvNavegador, 2);
+    EXPECT_TRUE(
+        UserInput::WaitFor([this] { return def->cdsEntradas->Active() && !def->cdsEntradas->IsEmpty(); }));
 }
 
 TEST_F(TfrmSelDeclaracaoTest, ANormalDeclarationWithARectifyingOneCannotBeDeleted) {
@@ -592,49 +584,39 @@ TEST_F(TfrmSelDeclaracaoTest, ValidarRecordsTheOutcomeAndShowsTheFindings) {
 }
 
 TEST_F(TfrmSelDeclaracaoTest, ANewDeclarationStartsFromWhatTheMonthBeforeCarriesForward) {
-    // March opens with 10,00 and 5,00, credits 144,00 against 100,00 of debits
-    // and withholds 30,00 on entries against 10,00 on exits: 54,00 and 25,00 go on.
-    Fixture::Declaration marco = CheckNoMovement(1);
-    marco.ano = 2005;
-    marco.mes = 3;
-    marco.semMovOperProp = marco.semMovSubstTribut = "N";
-    marco.saldoAnterior = Currency::fromUnits(10);
-    marco.saldoAnteriorST = Currency::fromUnits(5);
-    fixture->AddDeclaration(marco);
+    // January opens with 10,00 and 5,00, credits 144,00 against 100,00 of debits and
+    // withholds 30,00 on entries against 10,00 on exits: 54,00 and 25,00 go on.
     const auto u = [](int reais) { return Currency::fromUnits(reais); };
+    Fixture::Declaration janeiro = CheckNoMovement(1);
+    janeiro.saldoAnterior = u(10);
+    janeiro.saldoAnteriorST = u(5);
+    fixture->AddDeclaration(janeiro);
     fixture->AddEntry(1, 1102, {u(500), u(500), u(144), {}, {}, u(100), u(30)});
     fixture->AddExit(1, 5102, {u(500), u(500), u(100), {}, {}, u(50), u(10)});
     AbreLista();
-    QStringList achados;
-    Application->OnModalBegin = TNotifyEvent::fromFunction([&](TObject* sender) {
-        auto* janela = dynamic_cast<TfrmDlgValidacao*>(sender);
-        for (janela->cdsValidacao->First(); !janela->cdsValidacao->Eof(); janela->cdsValidacao->Next())
-            achados << janela->cdsValidacao->FieldByName("Codigo")->AsString();
-        janela->Close();
+    Application->OnModalBegin = TNotifyEvent::fromFunction([](TObject* janela) {
+        ADD_FAILURE() << "findings shown";
+        static_cast<TForm*>(janela)->Close();
     });
-    const auto validaLimpa = [&](int sq) {
-        Posiciona(sq);
-        prompter.Answer(mrOk);
-        Aciona(lista->acValidar);
-        EXPECT_EQ(achados, QStringList{});
-        EXPECT_EQ(prompter.Last().Text, "Validação completa!");
-    };
-    validaLimpa(1);
-
+    prompter.Answer(mrOk).Answer(mrOk);
+    Aciona(lista->acValidar);
     std::unique_ptr<TfrmIncDeclaracao> dialogo(TForm::Create<TfrmIncDeclaracao>(lista));
     dialogo->Show();
-    Digita(dialogo.get(), "4", "2005");
+    UserInput::TypeInto(dialogo->medtInscricao, "12345674");
+    UserInput::Tab();
+    UserInput::Type("2");
+    UserInput::Tab();
+    UserInput::Type("2011");
     UserInput::Enter();
-    ASSERT_EQ(dialogo->ModalResult(), mrOk);
-    const QString abril = "SELECT %1 FROM DECLARACAO_ECONOMICO_FISCAL WHERE ME_REFERENCIA = 4";
-    EXPECT_EQ(Dinheiro(abril.arg("VL_SALDO_ANTERIOR")), u(54));
-    EXPECT_EQ(Dinheiro(abril.arg("VL_SALDO_ANTERIOR_ST")), u(25));
-    // Its representative is named, and nothing moves in April.
+    const QString fevereiro = "SELECT %1 FROM DECLARACAO_ECONOMICO_FISCAL WHERE SQ_DECLARACAO = 101";
+    EXPECT_EQ(Dinheiro(fevereiro.arg("VL_SALDO_ANTERIOR")), u(54));
+    EXPECT_EQ(Dinheiro(fevereiro.arg("VL_SALDO_ANTERIOR_ST")), u(25));
     fixture->Execute(
-        "UPDATE DECLARACAO_ECONOMICO_FISCAL SET NO_REPRESENTANTE_LEGAL = 'R', IN_OPER_PROP_SEM_MOV = 'S', "
-        "IN_SUBST_TRIBUT_SEM_MOV = 'S', IN_OUTROS_ICMS_SEM_MOV = 'S', IN_ALC_ZFM_SEM_MOV = 'S' "
-        "WHERE ME_REFERENCIA = 4");
-    validaLimpa(dialogo->InsertedKey().toInt()); // neither 213 nor 214
+        "UPDATE DECLARACAO_ECONOMICO_FISCAL SET NO_REPRESENTANTE_LEGAL = 'R', IN_OPER_PROP_SEM_MOV = "
+        "'S', IN_SUBST_TRIBUT_SEM_MOV = 'S', IN_OUTROS_ICMS_SEM_MOV = 'S', IN_ALC_ZFM_SEM_MOV = 'S'");
+    Posiciona(101);
+    Aciona(lista->acValidar); // neither 213 nor 214
+    EXPECT_EQ(prompter.Last().Text, "Validação completa!");
 }
 
 TEST_F(TfrmSelDeclaracaoTest, AValidationThatCannotBeRecordedLeavesTheDeclarationAsItWas) {

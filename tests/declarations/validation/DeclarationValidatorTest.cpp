@@ -278,30 +278,25 @@ TEST_F(DeclarationValidatorTest, ExportRulesNeedExportData) {
 }
 
 TEST_F(DeclarationValidatorTest, ExportRulesHoldAtTheirEdges) {
-    // What lies below a cent counts for nothing: an export opening of 60,0099
-    // is not above the own 60,00, nor is an energy credit of 0,0099 a credit
-    // without exports, nor a provision of 60,0099 more than the 60,00 available.
-    DeclarationFixture::Declaration d = Limpa(1);
-    d.saldoAnterior = R(60);
-    d.sceAnterior = Currency::fromRaw(600099);
-    d.sceCreditoEnergia = Currency::fromRaw(99);
-    d.sceProvisao = Currency::fromRaw(100099); // cut to 10,00: the balance carried forward
-    fixture->AddDeclaration(d);
+    // Below a cent is nothing: 60,0099 of export opening is not above the own 60,00,
+    // 0,0099 of energy credit no credit, provisions of 10,0099 and 60,0099 no more
+    // than the 10,00 and 60,00 available.
+    const auto declara = [&](int sq, int mes, Currency energia, Currency provisao) {
+        DeclarationFixture::Declaration d = Limpa(sq, 2011, mes);
+        d.saldoAnterior = R(60);
+        d.sceAnterior = Currency::fromRaw(600099);
+        d.sceCreditoEnergia = energia;
+        d.sceProvisao = provisao;
+        fixture->AddDeclaration(d);
+    };
+    declara(1, 1, Currency::fromRaw(99), Currency::fromRaw(100099));
     fixture->AddCreditBalance(O::SCCompensado, 1, 1, fixture->LegalGround('E', 58, 1), R(50), 87654321);
     fixture->AddOccurrence(O::OutroDebito, 1, 1, fixture->LegalGround('N', 2, 14), R(50));
     EXPECT_EQ(Codigos(1), Codes{}); // compensated as much as the other debits N020014
-    DeclarationFixture::Declaration semCompensacoes = Limpa(2, 2011, 6);
-    semCompensacoes.saldoAnterior = semCompensacoes.sceAnterior = R(60);
-    semCompensacoes.sceProvisao = Currency::fromRaw(600099);
-    fixture->AddDeclaration(semCompensacoes);
+    declara(2, 6, {}, Currency::fromRaw(600099));
     EXPECT_EQ(Codigos(2), Codes{});
-    // With a third of the exits exported the period adds 0,3333 to the 60,00
-    // available: a provision of 60,34 passes it, however close the 60,0099 declared.
-    DeclarationFixture::Declaration exportadora = Limpa(3, 2011, 9);
-    exportadora.saldoAnterior = R(60);
-    exportadora.sceAnterior = Currency::fromRaw(600099);
-    exportadora.sceProvisao = R(60.34);
-    fixture->AddDeclaration(exportadora);
+    // A third of the exits exported adds 0,3333 to the 60,00 available: 60,34 passes it.
+    declara(3, 9, {}, R(60.34));
     fixture->AddEntry(3, 1102, {R(1), R(1), R(1), {}, {}, {}, {}});
     fixture->AddExit(3, 7101, {R(1), {}, {}, {}, {}, {}, {}});
     fixture->AddExit(3, 5102, {R(2), {}, {}, {}, {}, {}, {}});

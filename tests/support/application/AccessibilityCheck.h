@@ -13,9 +13,6 @@ QStringList UnnamedControls(QWidget* window);
 
 QAccessible::Role RoleOf(QWidget* window);
 
-// "objectName: COLUMN \"label\" shown as \"name\"" for each visible data-aware
-// control of `window` a person types into (an edit, memo or combo that is
-// enabled and not read-only) whose field's label differs from the name the
-// window shows the control under, so that a message about its value would
-// name something the person does not see.
+// "objectName: label" of each visible edit or memo of `window` through which
+// a person types into a field labelled otherwise than the window names it.
 QStringList FieldsLabelledOtherwise(QWidget* window);
