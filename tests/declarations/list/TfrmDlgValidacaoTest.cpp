@@ -12,6 +12,7 @@
 #include "platform/ui/TDBGrid.h"
 #include "platform/ui/TImageList.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/application/TitledPicture.h"
 #include "tests/support/data/DataModules.h"
 #include "tests/support/database/DeclarationFixture.h"
 
@@ -158,6 +159,7 @@ TEST_F(TfrmDlgValidacaoTest, WithoutFindingsTheResultIsEmptyAndARectificationSho
         janela->Caption().endsWith(QStringLiteral("Período : 09/2011  -  Tipo : Retificadora [2] )")));
     const auto [vermelho, amarelo] = Cores(*janela, 0);
     EXPECT_EQ(vermelho + amarelo, 0);
+    EXPECT_TRUE(CaptionShownWhole(janela->Widget()));
 }
 
 TEST_F(TfrmDlgValidacaoTest, NavigationFollowsTheRowAndLongDetailsAreCut) {

@@ -17,7 +17,10 @@
 #include "platform/ui/TStatusBar.h"
 #include "platform/ui/TStatusPanel.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/buttons/ActionButtons.h"
+#include "tests/support/input/UserInput.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPointer>
@@ -96,6 +99,25 @@ TEST_F(TaxpayerRegisterTest, TheRegistrationIsTypedOnInsertButNotChangedLater) {
     EXPECT_TRUE(janela->dbeNumInscricao->Enabled());
     EXPECT_EQ(janela->sbCadastro->Panels(0)->Text(), QStringLiteral("Incluindo"));
     Clica(janela, janela->fsnCadastro->acCancel());
+}
+
+TEST_F(TaxpayerRegisterTest, TheRegistrationTakesEightDigitsAndIsTypedOverAfterItsRefusal) {
+    janela->Show();
+    UserInput::ClickButtonOf(janela->fsnCadastro->acInsert(), janela->Widget());
+    UserInput::Type(QStringLiteral("12a.345b67-8901234"));
+    EXPECT_EQ(janela->dbeNumInscricao->Text(), QStringLiteral("12345678"));
+    // The message box takes the activation; the window has it back once the box is gone.
+    QWidget caixa;
+    prompter.AnswerWith([&caixa](const TPromptRequest&) {
+        QApplication::setActiveWindow(&caixa);
+        return TPromptResult{mrOk, {}, 0};
+    });
+    UserInput::Tab();
+    QApplication::setActiveWindow(janela->Widget()->window());
+    QCoreApplication::processEvents();
+    UserInput::Type(QStringLiteral("12345674"));
+    EXPECT_EQ(janela->dbeNumInscricao->Text(), QStringLiteral("12345674"));
+    EXPECT_EQ(prompter.Last().Text, Mensagem(12));
 }
 
 TEST_F(TaxpayerRegisterTest, ATaxpayerWithDeclarationsCannotBeDeleted) {
