@@ -251,8 +251,7 @@ GifFileFrame Reader::ReadFrame() {
         width = m_file.ScreenWidth;
     if (height == 0)
         height = m_file.ScreenHeight;
-    if (static_cast<std::int64_t>(width) * height > TGIFImage::kMaxPixels)
-        throw EInvalidGraphicOperation(QStringLiteral("GIF frame too large: %1 x %2").arg(width).arg(height));
+    TGIFImage::CheckFrameSize(width, height);
     // A frame may reach past the logical screen; what lies beyond it is
     // not shown.
     frame.TopLeft = QPoint(left, top);

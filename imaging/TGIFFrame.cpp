@@ -144,8 +144,7 @@ void TGIFFrame::Decode() {
         SetFrameBitmap(std::make_unique<TBitmap>());
         return;
     }
-    if (static_cast<std::int64_t>(width) * height > TGIFImage::kMaxPixels)
-        throw EInvalidGraphicOperation(QStringLiteral("GIF frame too large: %1 x %2").arg(width).arg(height));
+    TGIFImage::CheckFrameSize(width, height);
 
     const int paletteEntries = 1 << bitCount;
     const std::int64_t rowBytes = BitmapFile::RowBytes(width, bitCount);

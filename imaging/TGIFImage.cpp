@@ -270,9 +270,18 @@ void TGIFImage::Take(GifFile file) {
     }
 }
 
+void TGIFImage::CheckFrameSize(int width, int height) {
+    if (static_cast<std::int64_t>(width) * height > kMaxPixels)
+        throw EInvalidGraphicOperation(QStringLiteral("GIF frame too large: %1 x %2").arg(width).arg(height));
+}
+
 QByteArray TGIFImage::WriteFile() const {
     if (m_frames.empty())
         throw EInvalidGraphicOperation(QStringLiteral("No GIF Data to write"));
+    for (const auto& frame : m_frames) {
+        const QPoint size = frame->StoredSize();
+        CheckFrameSize(size.x(), size.y());
+    }
     // Writing encodes frames that have no compressed data yet and brings
     // their extensions up to date: both are caches of what the picture holds.
     auto& self = const_cast<TGIFImage&>(*this);

@@ -25,6 +25,9 @@ public:
     // Largest frame accepted, in pixels. The logical screen is only
     // declared, never allocated, so any size is taken.
     static constexpr std::int64_t kMaxPixels = 4096LL * 4096;
+    // Raises EInvalidGraphicOperation for a frame larger than kMaxPixels:
+    // such a frame is neither read nor written.
+    static void CheckFrameSize(int width, int height);
 
     TGIFImage();
     ~TGIFImage() override;

@@ -466,6 +466,7 @@ TZipExtractor::Outcome TZipExtractor::ExtractTo(int index, Target& target) {
         }
         return Outcome::Extracted;
     }
+    entry.CheckSize();
     if (!SeekData(index, entry, &target.displayName))
         return Outcome::Skipped;
 

@@ -106,6 +106,15 @@ std::uint64_t TZipHeaderInfo::Zip64Size() const {
     return 0;
 }
 
+void TZipHeaderInfo::CheckSize() const {
+    const std::uint64_t size = Zip64Size();
+    if (size > ZipFormat::MaxSize32)
+        throw EZipTooLarge(
+            QStringLiteral("The size of entry \"%1\" (%2 bytes) is beyond the 4 GiB this reader supports")
+                .arg(FullName())
+                .arg(size));
+}
+
 std::optional<TZipHeaderInfo> TZipHeaderInfo::ReadLocal(TStream& stream, bool oemConvert) {
     const qint64 start = stream.Position();
     char fixed[ZipFormat::LocalHeaderSize];

@@ -59,6 +59,10 @@ public:
     // gives for the size fields that hold 0xFFFFFFFF (uncompressed first,
     // then compressed, 8 bytes each); 0 when there is none.
     std::uint64_t Zip64Size() const;
+    // Raises EZipTooLarge, naming the entry, when its ZIP64 size is past the
+    // 4 GiB this engine reads: such an entry is listed, but neither
+    // extracted nor copied into an updated archive.
+    void CheckSize() const;
 
     bool Encrypted() const { return Flag & ZipFormat::FlagEncrypted; }
     bool HasDataDescriptor() const { return Flag & ZipFormat::FlagDataDescriptor; }

@@ -266,6 +266,7 @@ void TZipRun::ProcessExistingEntries() {
 }
 
 void TZipRun::KeepEntry(const TZipHeaderInfo& old) {
+    old.CheckSize();
     TStream& archive = m_archive.File();
     archive.SetPosition(old.RelativeOffset);
     char fixed[ZipFormat::LocalHeaderSize];

@@ -382,7 +382,9 @@ void TfrmPreview::acPrintExecute(TObject*) {
         TAction* action;
         ~Enable() { action->SetEnabled(true); }
     } enable{acPrint};
+    const QString printer = Printer().PrepareJob();
     m_report->Print(Printer().QtPrinter());
+    Printer().CheckJob(printer);
     if (m_printedCount)
         *m_printedCount = m_report->PageCount();
     m_printed = true;

@@ -12,6 +12,10 @@
 #include "platform/ui/TColumn.h"
 #include "platform/ui/TDBGrid.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace {
 // Left edge of every line of columns and the room between columns.
 constexpr double kFirstColumn = 12;
@@ -22,6 +26,8 @@ constexpr double kBandGrowth = 10;
 constexpr double kHeaderBandHeight = 24;
 constexpr unsigned kHeaderColour = 13421772;
 constexpr double kPointsPerPixel = 72.0 / 96.0;
+// Room a fitted column keeps beside its widest text.
+constexpr double kValuePadding = 2;
 
 TReportFont ReportFontOf(const QFont& font) {
     const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * kPointsPerPixel;
@@ -33,6 +39,27 @@ TReportFont ReportFontOf(const QFont& font) {
     if (font.underline())
         style |= TFontStyle::fsUnderline;
     return TReportFont(font.family(), points, style);
+}
+
+// The width of each visible column: its own when set, else what its title
+// and the widest of its formatted values take.
+std::vector<double> ColumnWidths(const std::vector<const TColumn*>& columns, TDataSet* dataSet) {
+    std::vector<double> widest;
+    std::vector<TField*> fields;
+    for (const TColumn* column : columns) {
+        widest.push_back(ReportFontOf(column->TitleFont()).TextWidth(column->TitleCaption()));
+        fields.push_back(column->WidthAssigned() ? nullptr : dataSet->FindField(column->FieldName()));
+    }
+    for (dataSet->First(); !dataSet->Eof(); dataSet->Next())
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (fields[i])
+                widest[i] =
+                    std::max(widest[i], ReportFontOf(columns[i]->Font()).TextWidth(fields[i]->DisplayText()));
+    std::vector<double> widths;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        widths.push_back(columns[i]->WidthAssigned() ? columns[i]->Width()
+                                                     : std::ceil(widest[i]) + kValuePadding);
+    return widths;
 }
 
 // Keeps the data set's record and its controls whatever happens.
@@ -89,11 +116,13 @@ void TrptGrid::Build() {
     qrbDetalhe->SetHeight(lineHeight + kLinePadding);
     double x = kFirstColumn;
     double y = kFirstLine;
-    const TDBGridColumns& columns = m_grid->Columns();
-    for (int i = 0; i < columns.Count(); ++i) {
-        const TColumn* column = columns.Items(i);
-        if (!column->Visible())
-            continue;
+    std::vector<const TColumn*> columns;
+    for (int i = 0; i < m_grid->Columns().Count(); ++i)
+        if (m_grid->Columns().Items(i)->Visible())
+            columns.push_back(m_grid->Columns().Items(i));
+    const std::vector<double> widths = ColumnWidths(columns, dataSet);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const TColumn* column = columns[i];
         const TReportFont titleFont = ReportFontOf(column->TitleFont());
         if (QRBand1->Width() < titleFont.TextWidth(column->TitleCaption()) + x) {
             x = kFirstColumn;
@@ -101,8 +130,10 @@ void TrptGrid::Build() {
             QRBand1->SetHeight(QRBand1->Height() + lineHeight + kBandGrowth);
             qrbDetalhe->SetHeight(qrbDetalhe->Height() + lineHeight + kBandGrowth);
         }
-        TReportLabel* title =
-            PlaceLabel(this, QRBand1, column->TitleCaption(), x, y, column->Width(), lineHeight);
+        // A fitted column takes at most what is left of the line; its values go on below.
+        const double width =
+            column->WidthAssigned() ? widths[i] : std::min(widths[i], QRBand1->Width() - x - kValuePadding);
+        TReportLabel* title = PlaceLabel(this, QRBand1, column->TitleCaption(), x, y, width, lineHeight);
         title->SetColor(QRBand1->Color());
         title->SetFont(titleFont);
         title->SetAlignment(column->Alignment());
@@ -117,13 +148,15 @@ void TrptGrid::Build() {
             value = new TReportLabel(this);
         }
         value->SetParent(qrbDetalhe);
-        value->SetBounds(x, y, column->Width(), lineHeight);
+        value->SetBounds(x, y, width, lineHeight);
         value->SetColor(qrbDetalhe->Color());
         value->SetFont(ReportFontOf(column->Font()));
         value->SetAlignment(column->Alignment());
         value->SetAutoSize(false);
+        // A value wider than its column goes on below, broken at the column's edge.
+        value->SetWordWrap(true);
         value->SetAutoStretch(true);
-        x += column->Width() + kColumnGap;
+        x += width + kColumnGap;
     }
 }
 

@@ -119,3 +119,16 @@ void MakeFields(TDataSet* dataSet, std::initializer_list<const char*> declaracoe
         }
     }
 }
+
+void SetDisplayLabels(TDataSet* dataSet, const std::vector<FieldLabel>& rotulos) {
+    for (const FieldLabel& rotulo : rotulos)
+        dataSet->FieldByName(QLatin1String(rotulo.field))->SetDisplayLabel(QString::fromUtf8(rotulo.label));
+}
+
+void SetDisplayLabelsWhenOpened(TDataSet* dataSet, const std::vector<FieldLabel>& rotulos) {
+    const TDataSetNotifyEvent previous = dataSet->AfterOpen;
+    dataSet->AfterOpen = TDataSetNotifyEvent::fromFunction([rotulos, previous](TDataSet* aberto) {
+        SetDisplayLabels(aberto, rotulos);
+        previous(aberto);
+    });
+}

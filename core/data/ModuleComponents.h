@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <vector>
 
 class TClientDataSet;
 class TDataSet;
@@ -59,6 +60,16 @@ TStringField* MakeLookupField(TDataSet* dataSet, const QString& fieldName, int s
 // H (small integer), L (64-bit integer), F (float), M (money), D (date) or
 // Sn (text of n characters); a trailing "!" makes the field required.
 void MakeFields(TDataSet* dataSet, std::initializer_list<const char*> declaracoes);
+
+// A field's name and the label (UTF-8) its windows show it under.
+struct FieldLabel {
+    const char* field;
+    const char* label;
+};
+// Labels the fields, so that what is said of a field names it as a person sees it.
+void SetDisplayLabels(TDataSet* dataSet, const std::vector<FieldLabel>& rotulos);
+// The same for a set whose fields its query makes anew each time it opens.
+void SetDisplayLabelsWhenOpened(TDataSet* dataSet, const std::vector<FieldLabel>& rotulos);
 
 // Implementation of the template.
 void SetUpField(TField* field, TDataSet* dataSet, const QString& fieldName, bool required,

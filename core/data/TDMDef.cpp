@@ -28,6 +28,13 @@ Currency ValorMaximo;
 
 namespace {
 
+// The invoice of a row, as its pages show it.
+void LabelInvoice(TDataSet* set) {
+    SetDisplayLabels(set, {{"NU_SERIE_NOTA_FISCAL", "Série da Nota Fiscal"},
+                           {"NU_SUBSERIE_NOTA_FISCAL", "Subsérie da Nota Fiscal"},
+                           {"NU_NOTA_FISCAL", "Número da Nota Fiscal"}});
+}
+
 // Counters of PARAMETROS_DEF behind the row keys.
 constexpr int OtherCreditCounter = 4;
 constexpr int OtherDebitCounter = 5;
@@ -211,13 +218,17 @@ void TDMDef::BuildTaxpayers() {
     cnpj->SetDisplayFormat(CnpjFormat);
     cnpj->OnValidate = TFieldNotifyEvent(this, &TDMDef::cdsContribuintesNU_CGC_CPFValidate);
     TField* razao = MakeTextField(cdsContribuintes, L("NO_RAZAO"), 64, true, L("Razão Social"));
-    TField* correio = MakeTextField(cdsContribuintes, L("NO_CORREIO_ELETRONICO"), 40, false, L("E-Mail"));
+    TField* correio =
+        MakeTextField(cdsContribuintes, L("NO_CORREIO_ELETRONICO"), 40, false, L("Correio Eletrônico"));
     TField* ddd = MakeTextField(cdsContribuintes, L("NU_DDD"), 4);
     TField* tel = MakeTextField(cdsContribuintes, L("NU_TEL"), 8);
     TField* dddFax = MakeTextField(cdsContribuintes, L("NU_DDD_FAX"), 4);
     TField* fax = MakeTextField(cdsContribuintes, L("NU_FAX"), 8);
     TField* tipo = MakeTextField(cdsContribuintes, L("IN_CGC_CPF"), 1, false, L("CGC/CPF"));
     TField* raiz = MakeField<TIntegerField>(cdsContribuintes, L("NU_RAIZ_CNPJ"), false, L("Raiz"));
+    SetDisplayLabels(
+        cdsContribuintes,
+        {{"NU_DDD", "DDD"}, {"NU_TEL", "Telefone"}, {"NU_DDD_FAX", "DDD"}, {"NU_FAX", "Nº FAX"}});
     for (TField* field : {ddd, dddFax})
         field->SetEditMask(AreaCodeMask);
     for (TField* field : {tel, fax})
@@ -345,8 +356,13 @@ void TDMDef::BuildDeclaration() {
     static_cast<TIntegerField*>(cdsDeclaracao->FieldByName(L("NU_INSCRICAO")))
         ->SetDisplayFormat(RegistrationFormat);
     static_cast<TIntegerField*>(cdsDeclaracao->FieldByName(L("ME_REFERENCIA")))->SetDisplayFormat(L("00"));
-    for (const char* campo : {"VL_SALDO_ANTERIOR", "VL_SALDO_ANTERIOR_ST"})
-        cdsDeclaracao->FieldByName(L(campo))->SetDisplayLabel(L("Valor Saldo Anterior"));
+    SetDisplayLabels(cdsDeclaracao, {{"VL_SALDO_ANTERIOR", "Saldo Credor Anterior"},
+                                     {"VL_SALDO_ANTERIOR_ST", "Saldo Credor Anterior"},
+                                     {"TX_OBSERVACAO", "Observações"},
+                                     {"TX_OBSERVACAO_ST", "Observações"},
+                                     {"VL_SCE_ANTERIOR", "Saldo credor anterior de exportação"},
+                                     {"VL_SCE_CREDITO_ICMS_ENERGIA", "Créditos vinculados à exportação"},
+                                     {"VL_SCE_PROVISAO", "Provisão"}});
     for (const char* campo : {"NU_TEL_REPRESENTANTE_LEGAL", "NU_TEL_CONTABILISTA"})
         cdsDeclaracao->FieldByName(L(campo))->SetEditMask(TelephoneMask);
     for (const char* campo :
@@ -373,7 +389,14 @@ void TDMDef::BuildEntriesAndExits() {
         MakeFields(set, {"SQ_DECLARACAO:I!", "CO_FISCAL_OPERACAO:H!", "VL_CONTABIL:M!", "VL_BASE_CALCULO:M!",
                          "VL_IMPOSTO:M!", "VL_OPERACOES_ISENTAS:M!", "VL_OUTRAS_OPERACOES:M!",
                          "VL_BASE_CALCULO_ST:M!", "VL_IMPOSTO_RETIDO_ST:M!"});
-        set->FieldByName(L("VL_IMPOSTO"))->SetDisplayLabel(QString::fromUtf8(rotuloImposto));
+        SetDisplayLabels(set, {{"CO_FISCAL_OPERACAO", "CFOP"},
+                               {"VL_CONTABIL", "Valor Contábil"},
+                               {"VL_BASE_CALCULO", "Base de Cálculo"},
+                               {"VL_IMPOSTO", rotuloImposto},
+                               {"VL_OPERACOES_ISENTAS", "Isentas e não Tributadas"},
+                               {"VL_OUTRAS_OPERACOES", "Outras"},
+                               {"VL_BASE_CALCULO_ST", "Base de Cálculo"},
+                               {"VL_IMPOSTO_RETIDO_ST", "Imposto Retido"}});
         for (int i = 2; i < 9; ++i)
             AttachMoneyRules(set->Fields()[i]);
         MakeLookupField(set, L("DescCFOP"), 200, cfops, L("CO_FISCAL_OPERACAO"), L("CO_FISCAL_OPERACAO"),
@@ -389,10 +412,10 @@ void TDMDef::BuildEntriesAndExits() {
     cdsSaidasI = DetailSet(L("SaidasI"), Group1Query(L("SAIDA_DECLARADA"), L("SD")));
     for (TClientDataSet* set : {cdsEntradas, cdsSaidas, cdsEntradasI})
         set->SetIndexFieldNames(L("CO_FISCAL_OPERACAO"));
-    campos(cdsEntradas, DMDefBasica->cdsCFOPsEntradas, "Imp. Creditado");
-    campos(cdsEntradasI, DMDefBasica->cdsCFOPsEntradas, "Imp. Creditado");
-    campos(cdsSaidas, DMDefBasica->cdsCFOPsSaidas, "Imp. Debitado");
-    campos(cdsSaidasI, DMDefBasica->cdsCFOPsSaidas, "Imp. Debitado");
+    campos(cdsEntradas, DMDefBasica->cdsCFOPsEntradas, "Imposto Creditado");
+    campos(cdsEntradasI, DMDefBasica->cdsCFOPsEntradas, "Imposto Creditado");
+    campos(cdsSaidas, DMDefBasica->cdsCFOPsSaidas, "Imposto Debitado");
+    campos(cdsSaidasI, DMDefBasica->cdsCFOPsSaidas, "Imposto Debitado");
     cdsEntradas->OnNewRecord = TDataSetNotifyEvent(this, &TDMDef::cdsEntradasNewRecord);
     cdsSaidas->OnNewRecord = TDataSetNotifyEvent(this, &TDMDef::cdsEntradasNewRecord);
     cdsEntradasI->BeforePost = TDataSetNotifyEvent(this, &TDMDef::cdsEntradasIBeforePost);
@@ -404,6 +427,12 @@ void TDMDef::BuildInterstate() {
                                                   L("WHERE  SQ_DECLARACAO= :SQ_DECLARACAO")});
     MakeFields(cdsEntradasInt, {"SQ_DECLARACAO:I!", "CO_UF:H!", "VL_CONTABIL:M!", "VL_BASE_CALCULO:M!",
                                 "VL_OUTRAS_OPERACOES:M!", "VL_PETROLEO_ENERGIA:M!", "VL_OUTROS_PRODUTOS:M!"});
+    SetDisplayLabels(cdsEntradasInt, {{"CO_UF", "Estado"},
+                                      {"VL_CONTABIL", "Valor Contábil"},
+                                      {"VL_BASE_CALCULO", "Base de Cálculo"},
+                                      {"VL_OUTRAS_OPERACOES", "Outras"},
+                                      {"VL_PETROLEO_ENERGIA", "Petróleo e Energia"},
+                                      {"VL_OUTROS_PRODUTOS", "Outros Produtos"}});
     for (int i = 2; i < 7; ++i)
         AttachMoneyRules(cdsEntradasInt->Fields()[i]);
     MakeLookupField(cdsEntradasInt, L("NomeUF"), 40, DMDefBasica->cdsUFs, L("CO_UF"), L("CO_UF"), L("NO_UF"));
@@ -415,6 +444,13 @@ void TDMDef::BuildInterstate() {
     MakeFields(cdsSaidasInt, {"SQ_DECLARACAO:I!", "CO_UF:H!", "VL_CONTABIL_NAO_CNTB:M!",
                               "VL_CONTABIL_CNTB:M!", "VL_BASE_CALCULO_NAO_CNTB:M!", "VL_BASE_CALCULO_CNTB:M!",
                               "VL_OUTRAS_OPERACOES:M!", "VL_IMPOSTO_COBRADO_ST:M!"});
+    SetDisplayLabels(cdsSaidasInt, {{"CO_UF", "Estado"},
+                                    {"VL_CONTABIL_NAO_CNTB", "Valor Contábil não Contrib."},
+                                    {"VL_CONTABIL_CNTB", "Valor Contábil Contrib."},
+                                    {"VL_BASE_CALCULO_NAO_CNTB", "Base Cálculo não Contrib."},
+                                    {"VL_BASE_CALCULO_CNTB", "Base Cálculo Contrib."},
+                                    {"VL_OUTRAS_OPERACOES", "Outras"},
+                                    {"VL_IMPOSTO_COBRADO_ST", "Imposto"}});
     for (int i = 2; i < 8; ++i)
         AttachMoneyRules(cdsSaidasInt->Fields()[i]);
     MakeLookupField(cdsSaidasInt, L("SiglaUF"), 2, DMDefBasica->cdsUFs, L("CO_UF"), L("CO_UF"), L("SG_UF"));
@@ -430,7 +466,7 @@ TClientDataSet* TDMDef::BuildOccurrenceSet(const QString& stem, const QString& t
     MakeField<TIntegerField>(set, KeyField, true);
     MakeField<TIntegerField>(set, L("SQ_OCORRENCIA_DEF"), false, L("Ocorrência"));
     const bool outroICMS = valor == QLatin1String("VL_LANCAMENTO");
-    AttachMoneyRules(MakeMoneyField(set, valor, true, outroICMS ? L("Valor Lançamento") : L("Valor")));
+    AttachMoneyRules(MakeMoneyField(set, valor, true, L("Valor")));
     MakeTextField(set, L("DS_COMPLEMENTAR"), 150, false, L("Descrição Complementar"));
     for (int n = 1; n <= 5; ++n)
         MakeTextField(set, L("VL_COMPLEMENTO_%1").arg(n), 120, false, L("Dado %1").arg(n));
@@ -498,10 +534,10 @@ void TDMDef::BuildCreditBalances() {
                 "VL_SALDO_TRANSFERIDO:M!", "NU_INSCRICAO:I", "SQ_OCORRENCIA_DEF_DESTINO:I",
                 "TX_OBSERVACAO_DESTINO:S100", "TX_OBSERVACAO:S100", "TP_APURACAO:S1"});
     cdsSCTransferido->FieldByName(L("VL_SALDO_TRANSFERIDO"))->SetDisplayLabel(L("Valor Transferido"));
-    cdsSCTransferido->FieldByName(L("NU_INSCRICAO"))->SetDisplayLabel(L("Nº Insc. Destinatário"));
+    cdsSCTransferido->FieldByName(L("NU_INSCRICAO"))->SetDisplayLabel(L("Número de Inscrição"));
     cdsSCTransferido->FieldByName(L("SQ_OCORRENCIA_DEF_DESTINO"))
         ->SetDisplayLabel(L("Finalidade do Destinatário"));
-    cdsSCTransferido->FieldByName(L("TX_OBSERVACAO_DESTINO"))->SetDisplayLabel(L("Obs. do Transferido"));
+    cdsSCTransferido->FieldByName(L("TX_OBSERVACAO_DESTINO"))->SetDisplayLabel(L("Dado Complementar"));
     cdsSCTransferido->FieldByName(L("TX_OBSERVACAO"))->SetDisplayLabel(L("Dado Complementar"));
     cdsSCTransferido->FieldByName(L("DESC_PROCESSO"))->SetEditMask(L("E\\04-999999/9999;1; "));
     MarkReadOnly(cdsSCTransferido, "DESC_PROCESSO");
@@ -534,6 +570,12 @@ void TDMDef::BuildCreditBalances() {
         set->FieldByName(L("SQ_OCORRENCIA_DEF"))->SetDisplayLabel(L("Finalidade"));
         MarkReadOnly(set, "TP_APURACAO");
     }
+    for (TClientDataSet* set : {cdsSCCompensado, cdsSCTransferido, cdsSCRecebido})
+        LabelInvoice(set);
+    for (TClientDataSet* set : {cdsSCTransferido, cdsSCRecebido})
+        SetDisplayLabels(set, {{"DESC_PROCESSO", "Processo"}});
+    for (TClientDataSet* set : {cdsSCCompensado, cdsSCRecebido, cdsSCCompProprio})
+        SetDisplayLabels(set, {{"TX_OBSERVACAO", "Dado Complementar"}});
     for (TField* field : {cdsSCCompensado->FieldByName(L("VL_COMPENSADO")),
                           cdsSCTransferido->FieldByName(L("VL_SALDO_TRANSFERIDO")),
                           cdsSCRecebido->FieldByName(L("VL_SALDO_RECEBIDO")),
@@ -558,6 +600,10 @@ void TDMDef::BuildFreeTradeArea() {
     cdsALC->FieldByName(L("CO_LOCALIDADE"))->SetDisplayLabel(L("Município"));
     cdsALC->FieldByName(L("VL_NOTA_FISCAL"))->SetDisplayLabel(L("Valor Nota Fiscal"));
     cdsALC->FieldByName(L("VL_ISENTAS"))->SetDisplayLabel(L("Valor do ICMS abatido"));
+    LabelInvoice(cdsALC);
+    SetDisplayLabels(cdsALC, {{"DT_EMISSAO_NF", "Data da Emissão"},
+                              {"NU_INSCR_SUFRAMA", "Nº Insc. Suframa Destinatário"},
+                              {"NU_CNPJ_DESTINO", "CNPJ do Destinatário"}});
     static_cast<TIntegerField*>(cdsALC->FieldByName(L("NU_INSCR_SUFRAMA")))
         ->SetDisplayFormat(L("00.000.000-0"));
     static_cast<TFloatField*>(cdsALC->FieldByName(L("NU_CNPJ_DESTINO")))->SetDisplayFormat(CnpjFormat);

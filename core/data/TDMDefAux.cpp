@@ -234,7 +234,7 @@ bool TDMDefAux::ValidaComplementoPorFundamento(TDataSet* dataSet, TDataSet* fund
 bool TDMDefAux::ValidaDataComplemento(const QString& numero, const QString& valor) {
     QDate data;
     if (valor.size() != 10 || !TryStrToDate(valor, data) || data.year() < 1950) {
-        MsgErro(NumberedMessage(numero, 252));
+        MsgErro(NumberedMessage(numero, 252) + QStringLiteral(" Informe a data no formato dd/mm/aaaa."));
         return false;
     }
     if (data > SystemClock::Today()) {

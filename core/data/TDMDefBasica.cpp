@@ -154,7 +154,7 @@ void LegalGroundFields(TClientDataSet* set) {
     MakeField<TIntegerField>(set, QStringLiteral("SQ_OCORRENCIA_DEF"), true);
     MakeField<TSmallintField>(set, QStringLiteral("TP_OCORRENCIA"));
     MakeField<TSmallintField>(set, QStringLiteral("NU_OCORRENCIA"));
-    MakeTextField(set, QStringLiteral("DS_OCORRENCIA"), 200);
+    MakeTextField(set, QStringLiteral("DS_OCORRENCIA"), 200, false, QStringLiteral("Descrição"));
     MakeTextField(set, QStringLiteral("TP_APURACAO"), 1);
 }
 
@@ -172,6 +172,8 @@ TDMDefBasica::TDMDefBasica(TComponent* owner) : TComponent(owner) {
         Chain(QStringLiteral("MunicipiosALC"), {QStringLiteral("select * from MUNICIPIO_ALC"),
                                                 QStringLiteral("WHERE CO_LOCALIDADE = :CO_LOCALIDADE")});
     LinkHistory(cdsMunicipios, cdsMunicipiosALC, QStringLiteral("CO_LOCALIDADE"));
+    SetDisplayLabelsWhenOpened(cdsUFs, {{"NO_UF", "Nome"}, {"SG_UF", "Sigla"}});
+    SetDisplayLabelsWhenOpened(cdsMunicipios, {{"NO_LOCALIDADE", "Município"}, {"SG_UF", "UF"}});
     BuildCfops();
 
     cdsFundamentos = Chain(QStringLiteral("Fundamentos"),
@@ -252,10 +254,10 @@ void TDMDefBasica::BuildCfops() {
     cdsCFOPs = Chain(QStringLiteral("CFOPs"),
                      {QStringLiteral("select * from CFOP"), QStringLiteral("where ST_CFOP = 'A'"),
                       QStringLiteral("order by CO_FISCAL_OPERACAO, TP_NATUREZA_CFOP")});
-    MakeField<TSmallintField>(cdsCFOPs, QStringLiteral("CO_FISCAL_OPERACAO"), true);
+    MakeField<TSmallintField>(cdsCFOPs, QStringLiteral("CO_FISCAL_OPERACAO"), true, QStringLiteral("Código"));
     MakeTextField(cdsCFOPs, QStringLiteral("TP_NATUREZA_CFOP"), 1);
-    MakeField<TDateField>(cdsCFOPs, QStringLiteral("DT_INICIO"));
-    MakeField<TDateField>(cdsCFOPs, QStringLiteral("DT_FIM"));
+    MakeField<TDateField>(cdsCFOPs, QStringLiteral("DT_INICIO"), false, QStringLiteral("Data Início"));
+    MakeField<TDateField>(cdsCFOPs, QStringLiteral("DT_FIM"), false, QStringLiteral("Data Fim"));
     MakeTextField(cdsCFOPs, QStringLiteral("ST_CFOP"), 1);
     MakeField<TDateField>(cdsCFOPs, QStringLiteral("DT_ST_CFOP"));
     MakeCalculatedField(cdsCFOPs, QStringLiteral("DescSTCFOP"), 10);

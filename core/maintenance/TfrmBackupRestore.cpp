@@ -107,6 +107,7 @@ void TfrmBackupRestore::BuildBackupPage() {
     sePartes->SetMaxValue(MaximumPieceMB);
     sePartes->SetValue(DefaultPieceMB);
     sePartes->SetBounds(212, 158, 96, 21);
+    sePartes->SetHint(QStringLiteral("Tamanho das partes (MB)")); // what a screen reader names it
     sePartes->SetEnabled(false);
 }
 

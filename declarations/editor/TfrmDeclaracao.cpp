@@ -69,6 +69,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -302,6 +303,11 @@ void TfrmDeclaracao::BuildTree() {
     tvNavegador->OnChange = TTVChangedEvent(this, &TfrmDeclaracao::tvNavegadorChange);
     tvNavegador->OnChanging = TTVChangingEvent(this, &TfrmDeclaracao::tvNavegadorChanging);
     tvNavegador->OnExpanding = TTVExpandingEvent(this, &TfrmDeclaracao::tvNavegadorExpanding);
+
+    // The panel, and the window with it, widen for node names longer than it holds.
+    const int alem = std::max(0, tvNavegador->NodesWidth() - tvNavegador->Width());
+    pnlEsquerda->SetWidth(pnlEsquerda->Width() + alem);
+    SetClientWidth(ClientWidth() + alem);
 
     splNavegador = Make<TSplitter>(this, QStringLiteral("splNavegador"), this);
     splNavegador->SetAlign(TAlign::alLeft);

@@ -32,6 +32,7 @@
 #include "platform/ui/TLabel.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -200,6 +201,7 @@ void TfrmDlgValidacao::FormCreate(TObject*) {
                campo("ME_REFERENCIA").rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') +
                campo("AN_REFERENCIA") + QStringLiteral("  -  ") + QStringLiteral("Tipo : ") +
                campo("DescTipo") + QStringLiteral(" )"));
+    SetClientWidth(std::max(ClientWidth(), CaptionWidth()));
     if (cdsValidacao->Active())
         cdsValidacao->Close();
     cdsValidacao->CreateDataSet();

@@ -35,7 +35,7 @@ public:
     void medtInscricaoExit(TObject* sender);
     void medtEnter(TObject* sender);
 
-    // The previous month's balances of the registration and period typed.
+    // The balances the previous month carries into the registration and period typed.
     void BuscaSaldosAnteriores();
     // The company name of a registration; empty when no taxpayer has it.
     QString BuscaRazaoSocial(const QString& inscricao) const;

@@ -1,8 +1,8 @@
 #include "declarations/pages/SummaryFigures.h"
 
+#include "core/data/PeriodBalance.h"
 #include "core/data/TDMDef.h"
 #include "core/data/TDMDefAux.h"
-#include "declarations/validation/PeriodBalance.h"
 #include "platform/db/TClientDataSet.h"
 #include "platform/db/TField.h"
 

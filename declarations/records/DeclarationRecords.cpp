@@ -1,5 +1,6 @@
 #include "declarations/records/DeclarationRecords.h"
 
+#include "core/data/CarriedBalances.h"
 #include "core/data/RuleMessages.h"
 #include "core/data/TDMDef.h"
 #include "core/data/TDMDefGeral.h"
@@ -37,20 +38,10 @@ bool DeclarationExists(qint64 inscricao, int ano, int mes) {
 }
 
 OpeningBalances OpeningBalancesOf(qint64 inscricao, int ano, int mes) {
-    OpeningBalances saldos;
-    --mes;
-    if (mes < 1) {
-        mes = 12;
-        --ano;
-    }
-    TClientDataSet* anterior = DeclarationsOfPeriod(inscricao, ano, mes);
-    if (anterior->IsEmpty())
-        return saldos;
-    anterior->First();
-    saldos.balance = TruncaCentavos(anterior->FieldByName(QStringLiteral("VL_SALDO_ANTERIOR"))->AsCurrency());
-    saldos.balanceST =
-        TruncaCentavos(anterior->FieldByName(QStringLiteral("VL_SALDO_ANTERIOR_ST"))->AsCurrency());
-    return saldos;
+    const std::optional<CarriedBalances> anteriores = BalancesCarriedInto(inscricao, ano, mes);
+    if (!anteriores)
+        return {};
+    return {anteriores->own, anteriores->taxSubstitution};
 }
 
 std::optional<DeclarationKey> InsertDeclaration(qint64 inscricao, int ano, int mes,

@@ -9,9 +9,10 @@
 
 #include <optional>
 
-// The opening balances of a new declaration: those of the taxpayer's
-// declaration of the month before with the highest key (a rectifying one wins
-// over the one it rectifies), cut to hundredths; zero when there is none.
+// The opening balances of a new declaration: the balances that the
+// taxpayer's declaration of the month before carries forward
+// (core/data/CarriedBalances.h, as the validation reads them); zero when
+// there is none.
 struct OpeningBalances {
     Currency balance;
     Currency balanceST;

@@ -1,9 +1,8 @@
 #pragma once
-// Register windows keep the apostrophe out of every text they take: a typed
-// apostrophe is swallowed (FormKeyPress), and text that arrives otherwise
-// (pasted, dropped) loses its apostrophes as it enters an edit or memo. The
-// rule is a courtesy to the user: the program's SQL binds or quotes every
-// value anyway.
+// The free-text inputs of the register windows and the declaration's pages
+// swallow the apostrophe key. Text that reaches them otherwise (stored,
+// pasted) is shown and kept as it is: the program's SQL binds or quotes
+// every value.
 
 #include <QChar>
 
@@ -14,7 +13,7 @@ public:
     static bool IsApostrophe(QChar key) { return key == QLatin1Char('\''); }
     // Swallows an apostrophe key (sets it to the null character).
     static void Swallow(QChar& key);
-    // Strips apostrophes from whatever text reaches the unmasked edits and
-    // the memos inside `root` (their own OnChange still runs afterwards).
+    // Makes the edits and memos inside `root` swallow the apostrophe key
+    // (their own OnKeyPress still runs afterwards).
     static void Install(TWinControl* root);
 };

@@ -52,6 +52,11 @@ void OccurrenceLookup::BuildHeader() {
     lblHistorico = Make<TLabel>(this, QStringLiteral("lblHistorico"), pnCadastro);
     lblHistorico->SetCaption(QStringLiteral("Histórico"));
     lblHistorico->SetBounds(kMargin, 118, lblHistorico->Width(), kCaptionHeight);
+    ShapeListing(rptCadastro, m_shape.listingTitle,
+                 {{"Codigo", "Código", 0},
+                  {"DescTpOcorrencia", "Sub-tipo de Informação", 0},
+                  {"DescTpApuracao", "Tipo de Informação", 0},
+                  {"DS_OCORRENCIA", "Descrição", 0}});
 }
 
 void OccurrenceLookup::BuildSearch() {

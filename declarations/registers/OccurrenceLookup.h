@@ -33,6 +33,7 @@ public:
         QString searchName;
         QStringList searchText; // the query over the view of the occurrences
         QString searchCaption;  // the column of the occurrence's text
+        QString listingTitle;   // of the one-click listing
     };
 
     void FormCreate(TObject* sender);

@@ -3,6 +3,7 @@
 #include "components/data/TReconcileDialog.h"
 #include "components/navigation/TfraMidasNavigator.h"
 #include "components/report/TDataSetReport.h"
+#include "components/report/TLinkedDbGridColumns.h"
 #include "components/search/TDataSetSearch.h"
 #include "core/data/ModuleComponents.h"
 #include "core/data/TDMDefAux.h"
@@ -17,6 +18,7 @@
 #include "platform/db/TIBQuery.h"
 #include "platform/ui/ControlLayout.h"
 #include "platform/ui/Make.h"
+#include "platform/ui/TColumn.h"
 #include "platform/ui/TDBEdit.h"
 #include "platform/ui/TPanel.h"
 
@@ -59,7 +61,6 @@ PersonRegister::PersonRegister(TComponent* owner, int documentId, TClientDataSet
     OnCreate = TNotifyEvent(this, &PersonRegister::FormCreate);
     OnClose = TCloseEvent(this, &PersonRegister::FormClose);
     OnKeyPress = TKeyPressEvent(this, &PersonRegister::FormKeyPress);
-    ApostropheGuard::Install(pnCadastro);
 }
 
 void PersonRegister::BuildFields() {
@@ -71,6 +72,12 @@ void PersonRegister::BuildFields() {
     m_name = edit(m_shape.name, kMargin, 12, 550);
     m_areaCode = edit(m_shape.areaCode, kMargin, 60, 40);
     m_telephone = edit(m_shape.telephone, kMargin + 50, 60, 90);
+    rptCadastro->SetTitle(m_shape.templateListingTitle);
+    for (const Field* field : {&m_shape.name, &m_shape.areaCode, &m_shape.telephone}) {
+        TColumn* column = rptCadastro->Columns().Add();
+        column->SetFieldName(field->column);
+        column->SetTitleCaption(field->caption);
+    }
 }
 
 void PersonRegister::BuildSearch() {
@@ -115,7 +122,7 @@ void PersonRegister::fsnCadastroBeforePost(TDataSet* dataSet) {
 }
 
 void PersonRegister::fsnCadastroPrint(TObject* sender) {
-    if (m_shape.printsTemplateListing)
+    if (!m_shape.templateListingTitle.isEmpty())
         TfrmModCadastroMidas::fsnCadastroPrint(sender);
     PreviewListing();
 }

@@ -39,9 +39,10 @@ public:
         Field name;
         Field areaCode;
         Field telephone;
-        // Whether the print button prints the template's listing before it
-        // previews the register's own.
-        bool printsTemplateListing;
+        // The title of the template's listing, which the print button prints
+        // before it previews the register's own; empty when it prints only
+        // its own.
+        QString templateListingTitle;
     };
 
     void FormCreate(TObject* sender);

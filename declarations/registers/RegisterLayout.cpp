@@ -1,5 +1,6 @@
 #include "declarations/registers/RegisterLayout.h"
 
+#include "components/report/TDataSetReport.h"
 #include "platform/ui/GridColumn.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/TColumn.h"
@@ -36,6 +37,11 @@ TDBMemo* LabeledMemo(TComponent* owner, TWinControl* parent, const QString& name
     memo->SetDataSource(source);
     memo->SetDataField(field);
     return memo;
+}
+
+void ShapeListing(TDataSetReport* listing, const QString& title, std::initializer_list<GridColumn> columns) {
+    listing->SetTitle(title);
+    AddColumns(listing->Grid(), columns);
 }
 
 TDBGrid* ReadOnlyGrid(TComponent* owner, TWinControl* parent, const QString& name, TDataSource* source,

@@ -9,6 +9,7 @@
 
 class TComponent;
 class TControl;
+class TDataSetReport;
 class TDataSource;
 class TDBEdit;
 class TDBGrid;
@@ -33,6 +34,9 @@ TDBMemo* LabeledMemo(TComponent* owner, TWinControl* parent, const QString& name
 // Keeps `control` `margin` pixels from the right edge of `panel` whenever the
 // panel is sized (the panel's own OnResize still runs).
 void KeepAtRight(TWinControl* panel, TControl* control, int margin);
+
+// The one-click listing of a window: its title and the columns given.
+void ShapeListing(TDataSetReport* listing, const QString& title, std::initializer_list<GridColumn> columns);
 
 // A read-only grid of whole rows showing the columns given.
 TDBGrid* ReadOnlyGrid(TComponent* owner, TWinControl* parent, const QString& name, TDataSource* source,

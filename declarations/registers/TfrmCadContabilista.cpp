@@ -19,7 +19,7 @@ PersonRegister::Shape RegisterShape() {
             {QStringLiteral("dbeDDDCont"), QStringLiteral("DDD"), QStringLiteral("NU_DDD_CONTABILISTA"), 284},
             {QStringLiteral("dbeTelCont"), QStringLiteral("Telefone"), QStringLiteral("NU_TEL_CONTABILISTA"),
              283},
-            false};
+            {}};
 }
 } // namespace
 

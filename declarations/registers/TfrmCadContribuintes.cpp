@@ -34,6 +34,8 @@ namespace {
 constexpr int kClientWidth = 580;
 constexpr int kClientHeight = 300;
 constexpr int kMargin = 12;
+// A state registration is eight digits, the last its check digit.
+constexpr int RegistrationDigits = 8;
 
 // A rule of the register failed: its message, the focus on the edit, a silent abort.
 [[noreturn]] void RefuseCode(int codigo, TDBEdit* edit) {
@@ -70,7 +72,6 @@ TfrmCadContribuintes::TfrmCadContribuintes(TComponent* owner, int documentId)
     OnCreate = TNotifyEvent(this, &TfrmCadContribuintes::FormCreate);
     OnClose = TCloseEvent(this, &TfrmCadContribuintes::FormClose);
     OnKeyPress = TKeyPressEvent(this, &TfrmCadContribuintes::FormKeyPress);
-    ApostropheGuard::Install(pnCadastro);
 }
 
 void TfrmCadContribuintes::BuildFields() {
@@ -80,6 +81,8 @@ void TfrmCadContribuintes::BuildFields() {
     dbeNumInscricao =
         LabeledEdit(this, pnCadastro, QStringLiteral("dbeNumInscricao"), QStringLiteral("Nº Inscrição"), ds,
                     QStringLiteral("NU_INSCRICAO"), x, 12, 90);
+    dbeNumInscricao->SetMaxLength(RegistrationDigits);
+    dbeNumInscricao->OnKeyPress = TKeyPressEvent(this, &TfrmCadContribuintes::dbeNumInscricaoKeyPress);
     dbeCNPJ_CPF = LabeledEdit(this, pnCadastro, QStringLiteral("dbeCNPJ_CPF"), QStringLiteral("CNPJ"), ds,
                               QStringLiteral("NU_CGC_CPF"), x + 110, 12, 140);
     dbeRazaoSocial = LabeledEdit(this, pnCadastro, QStringLiteral("dbeRazaoSocial"),
@@ -130,6 +133,11 @@ void TfrmCadContribuintes::FormClose(TObject* sender, TCloseAction& action) {
 
 void TfrmCadContribuintes::FormKeyPress(TObject*, QChar& key) {
     ApostropheGuard::Swallow(key);
+}
+
+void TfrmCadContribuintes::dbeNumInscricaoKeyPress(TObject*, QChar& key) {
+    if (key.isPrint() && (key < QLatin1Char('0') || key > QLatin1Char('9')))
+        key = QChar();
 }
 
 void TfrmCadContribuintes::fsnCadastroSearch(TObject*) {

@@ -25,6 +25,8 @@ public:
     void FormCreate(TObject* sender);
     void FormClose(TObject* sender, TCloseAction& action);
     void FormKeyPress(TObject* sender, QChar& key);
+    // The registration takes digits only.
+    void dbeNumInscricaoKeyPress(TObject* sender, QChar& key);
     void fsnCadastroSearch(TObject* sender);
     void fsnCadastroNewRecord(TDataSet* dataSet);
     void fsnCadastroBeforePost(TDataSet* dataSet);

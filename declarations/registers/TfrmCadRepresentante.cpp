@@ -21,7 +21,7 @@ PersonRegister::Shape RegisterShape() {
          281},
         {QStringLiteral("dbeTelRep"), QStringLiteral("Telefone"),
          QStringLiteral("NU_TEL_REPRESENTANTE_LEGAL"), 280},
-        true};
+        QStringLiteral("Relatório de Representantes Legais")};
 }
 } // namespace
 

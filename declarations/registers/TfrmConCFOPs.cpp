@@ -74,6 +74,11 @@ void TfrmConCFOPs::BuildHeader() {
     sbDescricoes->SetBounds(kClientWidth - kMargin - 100, 64, 100, 26);
     KeepAtRight(pnCadastro, sbDescricoes, kMargin);
     sbDescricoes->OnClick = TNotifyEvent(this, &TfrmConCFOPs::dbgCFOPsDblClick);
+    ShapeListing(rptCadastro, QStringLiteral("Relatório de CFOPs"),
+                 {{"CO_FISCAL_OPERACAO", "Código", 0},
+                  {"DescTPNatCFOP", "Tipo de Natureza", 0},
+                  {"DT_INICIO", "Data Início", 0},
+                  {"DT_FIM", "Data Fim", 0}});
 }
 
 void TfrmConCFOPs::BuildDetail() {

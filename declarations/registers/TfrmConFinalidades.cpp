@@ -20,7 +20,8 @@ OccurrenceLookup::Shape RegisterShape() {
             QStringLiteral("dssFinalidades"),
             {QStringLiteral("SELECT * FROM VWFundamentos"),
              QStringLiteral("where (tp_apuracao = 'E') and (st_ocorrencia_def = 'A')")},
-            QStringLiteral("Finalidade")};
+            QStringLiteral("Finalidade"),
+            QStringLiteral("Relatório de Finalidades de Saldo Credor de Exportação")};
 }
 } // namespace
 

@@ -28,7 +28,8 @@ OccurrenceLookup::Shape RegisterShape() {
              QStringLiteral("where (st_ocorrencia_def = 'A') and "),
              QStringLiteral("           (tp_apuracao = 'N' or tp_apuracao = 'S' or "
                             "tp_apuracao = 'O')")},
-            QStringLiteral("Ocorrência")};
+            QStringLiteral("Ocorrência"),
+            QStringLiteral("Relatório de Ocorrências")};
 }
 } // namespace
 

@@ -42,6 +42,8 @@ TfrmConMunicipios::TfrmConMunicipios(TComponent* owner, int documentId)
     BuildHeader();
     ShowDataSet(municipios, TNotifyEvent(this, &TfrmConMunicipios::fsnCadastroSearch),
                 TNotifyEvent(this, &TfrmConMunicipios::fsnCadastroPrint));
+    ShapeListing(rptCadastro, QStringLiteral("Relatório de Municipios"),
+                 {{"NO_LOCALIDADE", "Município", 0}, {"SG_UF", "UF", 0}});
 
     BuildSearch();
     OnCreate = TNotifyEvent(this, &TfrmConMunicipios::FormCreate);

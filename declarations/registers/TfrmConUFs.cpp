@@ -43,6 +43,8 @@ TfrmConUFs::TfrmConUFs(TComponent* owner, int documentId) : TfrmModCadastroMidas
 
     ShowDataSet(ufs, TNotifyEvent(this, &TfrmConUFs::fsnCadastroSearch),
                 TNotifyEvent(this, &TfrmConUFs::fsnCadastroPrint));
+    ShapeListing(rptCadastro, QStringLiteral("Relatório de UFs"),
+                 {{"NO_UF", "Nome", 0}, {"SG_UF", "Sigla", 0}});
 
     ibtPesquisa = SearchTransaction(this);
     ibqUFs =

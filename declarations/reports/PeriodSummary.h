@@ -4,13 +4,13 @@
 // both show, so that they show one figure on every line: the totals of the
 // entries and exits, the debits and credits of the tax, the opening balance
 // as stored, and the balance of the period from the one balance routine
-// (declarations/validation/PeriodBalance.h), which counts the opening balance
+// (core/data/PeriodBalance.h), which counts the opening balance
 // cut to whole cents, as the validation does. Then the final tax: the tax
 // payable less the special payment terms, when there is tax to pay and the
 // terms do not exceed it; otherwise the tax payable.
 
 #include "core/data/DeclarationTotals.h"
-#include "declarations/validation/PeriodBalance.h"
+#include "core/data/PeriodBalance.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #include "declarations/reports/TrptEspelhoZebResSCExportacao.h"
 
+#include "core/data/PeriodBalance.h"
 #include "core/data/TDMDefAux.h"
 #include "core/util/GeneralRoutines.h"
 #include "declarations/reports/SummaryColumn.h"
-#include "declarations/validation/PeriodBalance.h"
 #include "platform/base/SysUtils.h"
 #include "platform/report/TReportLabel.h"
 

@@ -74,6 +74,9 @@ std::int64_t WholeNumber(const QVariant& value, const LayoutField& field) {
         QStringLiteral("%1: %2 is not a whole number").arg(FieldName(field), value.toString()));
 }
 
+// A record of blanks, which every line starts as.
+const QString BlankRecord(RecordWidth, QLatin1Char(' '));
+
 // Writes a line of TransmissionFormat::LineWidth characters from its start:
 // each piece takes exactly its width, the rest of the record stays blank
 // and the line number closes it. The line's memory is kept from line to line.
@@ -83,7 +86,7 @@ public:
         if (line.size() != LineWidth)
             line.resize(LineWidth);
         m_data = line.data();
-        std::fill(m_data, m_data + RecordWidth, QLatin1Char(' '));
+        std::copy_n(BlankRecord.constData(), RecordWidth, m_data);
     }
 
     // Raises unless `width` more characters fit the record.

@@ -1,12 +1,13 @@
 #include "declarations/validation/DeclarationValidator.h"
 
+#include "core/data/CarriedBalances.h"
+#include "core/data/PeriodBalance.h"
 #include "core/data/ReferenceLookups.h"
 #include "core/data/RuleMessages.h"
 #include "core/data/TDMDefAux.h"
 #include "core/data/TDMDefGeral.h"
 #include "core/util/GeneralRoutines.h"
 #include "core/util/MessageBoxes.h"
-#include "declarations/validation/PeriodBalance.h"
 #include "platform/base/SysUtils.h"
 #include "platform/db/TDataSet.h"
 #include "platform/db/TField.h"
@@ -111,29 +112,14 @@ void DeclarationValidator::BuscaSaldosAnteriores() {
 }
 
 void DeclarationValidator::LoadPreviousBalances() {
-    const int mes = m_header.month == 1 ? 12 : m_header.month - 1;
-    const int ano = m_header.month == 1 ? m_header.year - 1 : m_header.year;
+    const std::optional<CarriedBalances> anteriores =
+        BalancesCarriedInto(m_header.registration, m_header.year, m_header.month);
     VlSaldoPeriodoPassado.reset();
     VlSaldoPeriodoPassadoST.reset();
-    std::optional<DeclarationKey> anterior;
-    Currency saldo;
-    Currency saldoST;
-    // The highest key of the month: a rectifying declaration wins over the one it rectifies.
-    Query(QStringLiteral("SELECT FIRST 1 SQ_DECLARACAO, VL_SALDO_ANTERIOR, VL_SALDO_ANTERIOR_ST "
-                         "FROM DECLARACAO_ECONOMICO_FISCAL "
-                         "WHERE NU_INSCRICAO = ? AND AN_REFERENCIA = ? AND ME_REFERENCIA = ? "
-                         "ORDER BY SQ_DECLARACAO DESC"),
-          {m_header.registration, ano, mes}, [&](TIBSQL& q) {
-              anterior = DeclarationKey(q.Fields(0).AsInt64());
-              saldo = q.Fields(1).AsCurrency();
-              saldoST = q.Fields(2).AsCurrency();
-          });
-    if (!anterior)
+    if (!anteriores)
         return;
-    VlSaldoPeriodoPassado =
-        OwnOperationsBalance(DMDefAux->CalculaOperacoesProprias(*anterior), saldo).CarriedForward;
-    VlSaldoPeriodoPassadoST =
-        TaxSubstitutionBalance(DMDefAux->CalculaSubstTributaria(*anterior), saldoST).CarriedForward;
+    VlSaldoPeriodoPassado = anteriores->own;
+    VlSaldoPeriodoPassadoST = anteriores->taxSubstitution;
 }
 
 void DeclarationValidator::Validacao() {

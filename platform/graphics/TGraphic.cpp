@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QSaveFile>
 
 void TGraphic::SetTransparent(bool value) {
     if (value != m_transparent) {
@@ -35,11 +36,13 @@ void TGraphic::LoadFromFile(const QString& fileName) {
 }
 
 void TGraphic::SaveToFile(const QString& fileName) const {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written aside and put in place whole: a picture that cannot be written
+    // leaves no file, and an older file as it was.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
         throw Exception(QStringLiteral("Cannot create file \"%1\": %2").arg(fileName, file.errorString()));
     SaveToStream(file);
-    if (!file.flush())
+    if (!file.commit())
         throw Exception(QStringLiteral("Cannot write file \"%1\": %2").arg(fileName, file.errorString()));
 }
 

@@ -122,7 +122,8 @@ QStringList TReportFont::Lines(const QString& text, double width, bool wrap) con
     const MeasuringFont& measuring = Measuring(*this);
     const double limit = width * kMeasureScale;
     QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
+    // Between words; a word wider than the box breaks at its edge.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QStringList lines;
     for (const QString& paragraph : paragraphs) {
         if (measuring.metrics.horizontalAdvance(paragraph) <= limit) {

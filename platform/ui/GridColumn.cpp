@@ -9,6 +9,7 @@ void AddColumns(TDBGrid* grid, std::initializer_list<GridColumn> columns) {
         column->SetFieldName(QLatin1String(description.field));
         if (description.caption)
             column->SetTitleCaption(QString::fromUtf8(description.caption));
-        column->SetWidth(description.width);
+        if (description.width > 0)
+            column->SetWidth(description.width);
     }
 }

@@ -9,7 +9,7 @@ class TDBGrid;
 struct GridColumn {
     const char* field;
     const char* caption; // UTF-8; nullptr keeps the field's own
-    int width;
+    int width;           // 0 leaves it to the field's values
 };
 
 // Adds the columns to the grid, in order.

@@ -32,6 +32,8 @@ public:
     void SetTitleFont(const QFont& font);
     int Width() const;
     void SetWidth(int width);
+    // Whether the width was set, rather than following the field.
+    bool WidthAssigned() const { return m_width.has_value(); }
     TAlignment Alignment() const;
     void SetAlignment(TAlignment alignment);
     bool Visible() const;

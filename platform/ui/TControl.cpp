@@ -348,11 +348,18 @@ void TControl::Click() {
 
 void TControl::ReturnFocus() {
     SetFocus();
-    // The control losing the focus clears its selection after its exit.
-    QTimer::singleShot(0, this, [this] {
-        if (Focused())
-            SelectAllOf(m_widget);
-    });
+    // The control losing the focus clears its selection after its exit. A
+    // window that a message box has just left inactive gets the focus back
+    // only once it is active again: the text is selected then.
+    m_selectOnFocus = true;
+    QTimer::singleShot(0, this, [this] { SelectReturned(); });
+}
+
+void TControl::SelectReturned() {
+    if (m_selectOnFocus && Focused()) {
+        m_selectOnFocus = false;
+        SelectAllOf(m_widget);
+    }
 }
 
 bool TControl::Safe(const std::function<void()>& call) {
@@ -434,6 +441,13 @@ bool TControl::HandleKeyPress(QObject* watched, QKeyEvent* event) {
     return false;
 }
 
+bool TControl::OnWatchedChild(const QWidget* widget, QPoint at) const {
+    for (const QWidget* child = widget->childAt(at); child && child != widget; child = child->parentWidget())
+        if (ControlOf(child) == this)
+            return true;
+    return false;
+}
+
 bool TControl::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -447,6 +461,8 @@ bool TControl::eventFilter(QObject* watched, QEvent* event) {
         return swallow;
     }
     case QEvent::FocusIn:
+        if (watched == m_widget && m_selectOnFocus)
+            QTimer::singleShot(0, this, [this] { SelectReturned(); });
         if (watched == m_widget &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
@@ -467,7 +483,8 @@ bool TControl::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     case QEvent::MouseButtonDblClick:
-        if (OnDblClick)
+        if (OnDblClick && !OnWatchedChild(static_cast<QWidget*>(watched),
+                                          static_cast<QMouseEvent*>(event)->position().toPoint()))
             Safe([this] { OnDblClick(this); });
         return false;
     case QEvent::Resize:

@@ -130,6 +130,13 @@ private:
     friend class TWinControl;
     bool HandleKeyPress(QObject* watched, class QKeyEvent* event);
     void ParentResized(const QSize& oldSize, const QSize& newSize);
+    // Whether the point of the widget lies on a child widget this control
+    // also watches: a mouse event there reached the control on the child
+    // first, and what the widget gets is the same event passed up (when the
+    // child left it unhandled, as a disabled window does).
+    bool OnWatchedChild(const QWidget* widget, QPoint at) const;
+    // Selects the text that ReturnFocus asked for, once the control has the focus.
+    void SelectReturned();
 
     QPointer<QWidget> m_widget;
     TWinControl* m_parent = nullptr;
@@ -140,4 +147,6 @@ private:
     bool m_showHint = false;
     TCursor m_cursor = crDefault;
     TPopupMenu* m_popupMenu = nullptr;
+    // Set by ReturnFocus until the control has the focus and its text is selected.
+    bool m_selectOnFocus = false;
 };

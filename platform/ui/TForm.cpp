@@ -8,12 +8,15 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -156,6 +159,27 @@ void TForm::Notification(TComponent* component, TOperation operation) {
 
 QString TForm::Caption() const {
     return Widget() ? Widget()->windowTitle() : QString();
+}
+
+int TForm::CaptionWidth() const {
+    QWidget* window = Widget();
+    QStyleOptionTitleBar option;
+    option.initFrom(window);
+    option.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    option.subControls = QStyle::SC_All;
+    constexpr int probe = 4096;
+    option.rect =
+        QRect(0, 0, probe, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, window));
+    const int label = window->style()
+                          ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, window)
+                          .width();
+    QFont title = window->font();
+    title.setBold(true);
+    title.setPointSizeF(QFontInfo(title).pointSizeF() * 1.2);
+    // The margin the style keeps round a title it would otherwise cut.
+    constexpr int margin = 14;
+    return probe - label + QFontMetrics(title).horizontalAdvance(Caption()) + margin;
 }
 
 void TForm::SetCaption(const QString& caption) {

@@ -47,6 +47,11 @@ public:
 
     QString Caption() const;
     void SetCaption(const QString& caption);
+    // The width at which a window manager's title bar shows the whole
+    // caption: the title bar's buttons where the style places them, and the
+    // caption in a bold font a fifth larger than the window's, the size
+    // window managers commonly draw titles in.
+    int CaptionWidth() const;
     TFormStyle FormStyle() const { return m_formStyle; }
     void SetFormStyle(TFormStyle style);
     TPosition Position() const { return m_position; }

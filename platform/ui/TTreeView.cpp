@@ -11,6 +11,9 @@
 #include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +22,22 @@ class TreeWidget : public QTreeWidget {
 public:
     using QTreeWidget::indexFromItem;
     using QTreeWidget::itemFromIndex;
+
+    // The widest of the items, folded ones too: its indentation, picture and text.
+    int WidestItem() const {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        int widest = 0;
+        for (QTreeWidgetItemIterator it(const_cast<TreeWidget*>(this)); *it; ++it) {
+            int depth = rootIsDecorated() ? 1 : 0;
+            for (const QTreeWidgetItem* parent = (*it)->parent(); parent; parent = parent->parent())
+                ++depth;
+            const QModelIndex index = indexFromItem(*it);
+            widest = std::max(widest, depth * indentation() +
+                                          itemDelegateForIndex(index)->sizeHint(option, index).width());
+        }
+        return widest;
+    }
 };
 
 } // namespace
@@ -119,6 +138,12 @@ void TTreeView::Notification(TComponent* component, TOperation operation) {
     TWinControl::Notification(component, operation);
     if (operation == TOperation::opRemove && component == m_images)
         SetImages(nullptr);
+}
+
+int TTreeView::NodesWidth() const {
+    const QTreeWidget* tree = Tree();
+    return static_cast<const TreeWidget*>(tree)->WidestItem() + 2 * tree->frameWidth() +
+           tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
 }
 
 void TTreeView::SetIndent(int indent) {

@@ -37,6 +37,10 @@ public:
     bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
     void SetIndent(int indent);
+    // The width that shows every node whole, folded ones too: the widest
+    // node's indentation, picture and text, the frame and room for a
+    // vertical scroll bar.
+    int NodesWidth() const;
     // The whole row is highlighted, not only the text.
     void SetRowSelect(bool rowSelect);
     // False: the selection stays visible when the tree has not the focus.

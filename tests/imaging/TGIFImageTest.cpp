@@ -9,6 +9,8 @@
 #include "tests/imaging/GifBuilder.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -383,6 +385,21 @@ TEST(TGIFImageTest, ScreensOfNoSizeTakeTheFramesExtentAndHugeOnesAreOnlyDeclared
         auto again = Load(image->SaveToData());
         EXPECT_EQ(QSize(again->ScreenWidth(), again->ScreenHeight()), c.Screen);
     }
+}
+
+TEST(TGIFImageTest, AFrameTheReaderWouldRefuseIsNotWrittenAndLeavesNoFile) {
+    TBitmap bitmap;
+    bitmap.SetSize(5000, 4000);
+    TGIFImage image;
+    image.Assign(&bitmap);
+    QTemporaryDir folder;
+    try {
+        image.SaveToFile(folder.filePath(QStringLiteral("big.gif")));
+        ADD_FAILURE();
+    } catch (const EInvalidGraphicOperation& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("GIF frame too large: 5000 x 4000"));
+    }
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
 TEST(TGIFImageTest, AFramePastTheScreenShowsClippedAndIsWrittenBackWhole) {

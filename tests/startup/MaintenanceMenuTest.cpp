@@ -15,7 +15,9 @@
 #include "platform/ui/TTimer.h"
 #include "startup/ProgramStart.h"
 #include "startup/TfrmDef.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/application/AccessibilityCheck.h"
 #include "tests/support/database/ProgramFolder.h"
 
 #include <QDir>
@@ -47,6 +49,7 @@ protected:
             if (!dialogo)
                 return;
             const bool backup = dialogo->btnBkp->Visible();
+            EXPECT_EQ(UnnamedControls(dialogo->Widget()), QStringList{});
             (backup ? dialogo->cboBak : dialogo->cboRes)->SetText(arquivo);
             prompter.Answer(mrOk);
             if (backup)

@@ -76,7 +76,8 @@ TEST_F(RegisterActionsTest, TheParametersActionShowsItsWindowModally) {
 TEST_F(RegisterActionsTest, EveryWindowOfTheMainMenuNamesItsControlsForAScreenReader) {
     QStringList faltam;
     const auto examina = [&faltam](TForm* janela) {
-        for (const QString& controle : UnnamedControls(janela->Widget()))
+        for (const QString& controle :
+             UnnamedControls(janela->Widget()) + FieldsLabelledOtherwise(janela->Widget()))
             faltam << janela->Name() + ": " + controle;
     };
     examina(janela);

@@ -387,14 +387,20 @@ TEST_F(ZipReaderTest, ArchivesPast4GiBAreTooLarge) {
     file.close();
     m_reader.SetZipName(Path("huge.zip"));
     EXPECT_THROW(m_reader.ReadZip(), EZipTooLarge);
-    // An entry whose ZIP64 size is past 4 GiB: nothing of it is unpacked.
-    RawEntry entry = Stored("huge.txt", "zeros");
-    entry.size = 0xFFFFFFFF;
-    entry.centralExtra = QByteArray("\x01\x00\x08\x00\x00\x00\x00\x00\x01\x00\x00\x00", 12);
-    Archive(BuildArchive({entry}));
+    // An entry whose ZIP64 size is past 4 GiB is listed, and refused by name
+    // when it is extracted, with nothing of it unpacked; the others extract.
+    Archive(BuildArchive({Stored("a.txt", "alpha"), Past4GiB("huge.txt"), Stored("b.txt", "beta")}));
+    m_reader.FilesList() = QStringList{"b.txt"};
+    EXPECT_EQ(m_reader.UnZip(), 1);
+    EXPECT_EQ(m_reader.Filename(1), "huge.txt");
     m_reader.SetDoAll(true);
-    EXPECT_THROW(m_reader.UnZip(), EZipTooLarge);
-    EXPECT_EQ(Extracted(), QStringList{});
+    try {
+        m_reader.UnZip();
+        ADD_FAILURE();
+    } catch (const EZipTooLarge& e) {
+        EXPECT_TRUE(e.Message().contains("\"huge.txt\" (4294967296 bytes)")) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Extracted(), (QStringList{"a.txt", "b.txt"}));
 }
 
 TEST_F(ZipReaderTest, DirectoryPointingOutsideTheFileIsRebuilt) {

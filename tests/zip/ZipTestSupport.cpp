@@ -141,6 +141,13 @@ RawEntry Stored(const QByteArray& name, const QByteArray& text) {
     return entry;
 }
 
+RawEntry Past4GiB(const QByteArray& name) {
+    RawEntry entry = Stored(name, "zeros");
+    entry.size = 0xFFFFFFFF;
+    entry.centralExtra = QByteArray("\x01\x00\x08\x00\x00\x00\x00\x00\x01\x00\x00\x00", 12);
+    return entry;
+}
+
 QByteArray BuildArchive(const std::vector<RawEntry>& entries, const QByteArray& comment) {
     ByteWriter archive;
     std::vector<std::uint32_t> offsets;

@@ -64,6 +64,8 @@ struct RawEntry {
 };
 // A stored entry of text with its CRC and size.
 RawEntry Stored(const QByteArray& name, const QByteArray& text);
+// A stored entry whose ZIP64 field gives it a size of 4 GiB (4294967296 bytes).
+RawEntry Past4GiB(const QByteArray& name);
 // Local headers and data, central directory and end record, as a zip file.
 QByteArray BuildArchive(const std::vector<RawEntry>& entries, const QByteArray& comment = QByteArray());
 

@@ -270,7 +270,7 @@ TEST_F(ZipWriterTest, AFailedRunLeavesTheOldArchive) {
     m_writer.SetZipName(archive);
     m_writer.FilesList() = QStringList{MakeFile("a.txt", TextData(5000))};
     ASSERT_EQ(m_writer.Zip(), 1);
-    const QByteArray before = ReadFile(archive);
+    QByteArray before = ReadFile(archive);
     const auto untouched = [&] {
         EXPECT_EQ(ReadFile(archive), before);
         EXPECT_EQ(QDir(m_dir.path()).entryList(QStringList{"zeb*"}, QDir::Files | QDir::Hidden),
@@ -310,6 +310,11 @@ TEST_F(ZipWriterTest, AFailedRunLeavesTheOldArchive) {
     untouched();
     // The archive still reads.
     EXPECT_EQ(ExtractAll(archive, Path("x")), 1);
+    // An old entry past 4 GiB is not copied into an update.
+    WriteFile(archive, before = BuildArchive({Stored("a.txt", "alpha"), Past4GiB("huge.txt")}));
+    m_writer.FilesList() = QStringList{MakeFile("c.txt", "c")};
+    EXPECT_THROW(m_writer.Zip(), EZipTooLarge);
+    untouched();
 }
 
 TEST_F(ZipWriterTest, AFileThatChangesBetweenItsTwoReadsIsRefused) {

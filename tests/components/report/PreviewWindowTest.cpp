@@ -6,6 +6,7 @@
 #include "components/report/TfrmPreview.h"
 #include "platform/db/TClientDataSet.h"
 #include "platform/db/TField.h"
+#include "platform/report/PrintSystem.h"
 #include "platform/report/TCompositeReport.h"
 #include "platform/report/TPrinter.h"
 #include "platform/report/TReportDBText.h"
@@ -269,9 +270,35 @@ TEST_F(PreviewWindowTest, ExportsTextAndPdfThroughTheFilterChosen) {
     EXPECT_FALSE(QFile::exists(pdf + QStringLiteral(".pdf")));
 }
 
+// A print system with the printers and the refusal a test gives it.
+struct GivenPrintSystem : PrintSystem {
+    QStringList printers;
+    QString refusal;
+    QStringList Printers() const override { return printers; }
+    QString DefaultPrinter() const override { return printers.value(0); }
+    QString Refusal(const QString&) const override { return refusal; }
+    QString JobFailure() const override { return refusal; }
+};
+
 TEST_F(PreviewWindowTest, PrintsOnTheCurrentPrinterAndAPrinterErrorLosesNothing) {
     const QString printed = dir.filePath(QStringLiteral("impresso.pdf"));
+    GivenPrintSystem system;
+    const PrintSystem::Install installed(system);
+    Printer().QtPrinter().setOutputFormat(QPrinter::PdfFormat); // none chosen: none installed at the start
+    const QString saida = QStringLiteral(".\nEscolha uma impressora em \"Configurar impressão\" ou salve o "
+                                         "relatório como PDF em \"Salvar relatório\".");
     WhenPreviewShown(prompter, [&](TfrmPreview* window) {
+        // Without a printer, then with one found again that refuses the job.
+        for (const QString& erro :
+             {QStringLiteral("Não foi possível imprimir: não há impressora instalada neste computador"),
+              QStringLiteral("Não foi possível imprimir na impressora \"Laser\": recusa")}) {
+            prompter.Answer(mrOk);
+            Application->SafeCall(window, [&] { window->acPrint->Execute(); });
+            EXPECT_EQ(prompter.Last().Text, erro + saida);
+            system.printers = QStringList{QStringLiteral("Laser")};
+            system.refusal = QStringLiteral("recusa");
+        }
+        EXPECT_THROW(Printer().CheckJob(QStringLiteral("Laser")), Exception);
         // The setup dialog chooses where the pages go.
         prompter.AnswerWith([&](const TPromptRequest& request) {
             EXPECT_EQ(request.Kind, TPromptKind::pkWindow);

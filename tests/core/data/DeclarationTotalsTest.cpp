@@ -337,6 +337,11 @@ TEST_F(DeclarationTotalsTest, ContagensDeMovimento) {
         "NU_SUBSERIE_NOTA_FISCAL, NU_NOTA_FISCAL) SELECT FIRST 1 1, CO_LOCALIDADE, ' ', ' ', 1 "
         "FROM MUNICIPIO"));
     EXPECT_EQ(aux->ContaMovALCZFM(DeclarationKey(1)), 1);
+    Executa(QStringLiteral("INSERT INTO SAIDA_IE_DECLARADA (SQ_DECLARACAO, CO_UF, VL_CONTABIL_CNTB) "
+                           "SELECT FIRST 1 1, CO_UF, 1 FROM UFS"));
+    ComputeMovement(DeclarationKey(1), Currency(), Currency(), Currency(), f.Movement, f.ExportCredit);
+    EXPECT_TRUE(f.Movement.ComOpInter) << "interstate exits alone";
+    Executa(QStringLiteral("DELETE FROM SAIDA_IE_DECLARADA"));
     Executa(QStringLiteral("INSERT INTO ENTRADA_IE_DECLARADA (SQ_DECLARACAO, CO_UF, VL_CONTABIL) "
                            "SELECT FIRST 1 1, CO_UF, 1 FROM UFS"));
     Executa(QStringLiteral("INSERT INTO SALDO_CREDOR_RECEBIDO (SQ_SALDO_CREDOR_RECEBIDO, SQ_DECLARACAO, "

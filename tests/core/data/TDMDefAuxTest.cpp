@@ -70,14 +70,14 @@ TEST_F(DadosComplementares, LegislacaoEDescricaoNaoPodemFicarVazias) {
 
 TEST_F(DadosComplementares, DatasDe1950AteHoje) {
     EXPECT_FALSE(Valida("D", QStringLiteral("31/12/1949")));
-    EXPECT_EQ(mensagem, Prefixado(252));
+    EXPECT_EQ(mensagem, Prefixado(252) + " Informe a data no formato dd/mm/aaaa.");
     const QDate hoje = QDate::currentDate();
     EXPECT_FALSE(Valida("W", hoje.addDays(1).toString(QStringLiteral("dd/MM/yyyy"))));
     EXPECT_EQ(mensagem, Mensagem(261));
     EXPECT_TRUE(Valida("Y", hoje.toString(QStringLiteral("dd/MM/yyyy"))));
     EXPECT_FALSE(Valida("D", QStringLiteral("1/1/2005")));
     EXPECT_FALSE(Valida("D", QStringLiteral("31/02/2005"), QStringLiteral("7")));
-    EXPECT_EQ(mensagem, QStringLiteral("Dado Complementar  - ") + Mensagem(252));
+    EXPECT_EQ(mensagem, "Dado Complementar  - " + Mensagem(252) + " Informe a data no formato dd/mm/aaaa.");
 }
 
 TEST_F(DadosComplementares, PeriodoMesAnoMostraUmaCaixaSo) {

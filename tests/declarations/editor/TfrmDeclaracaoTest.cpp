@@ -19,6 +19,7 @@
 
 #include <QAccessibleInterface>
 #include <QDir>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -101,7 +102,7 @@ TEST_F(TfrmDeclaracaoTest, EachNodeShowsItsPageAndItsPlaceInTheTitle) {
     EXPECT_EQ(editor->pnlDescricao->Caption(), "   Resumos - Substituição Tributária Interna");
 }
 
-TEST_F(TfrmDeclaracaoTest, EveryNodeOpensAPageOfItsOwnWhoseControlsAScreenReaderCanName) {
+TEST_F(TfrmDeclaracaoTest, EveryNodeOpensAPageOfItsOwnWhoseControlsAndFieldsGoByTheNamesShown) {
     OpenEditor(2005, 6);
     QStringList nomes;
     QStringList semNome;
@@ -112,7 +113,8 @@ TEST_F(TfrmDeclaracaoTest, EveryNodeOpensAPageOfItsOwnWhoseControlsAScreenReader
         ASSERT_NE(editor->Page(), nullptr) << no;
         EXPECT_FALSE(nomes.contains(editor->Page()->Name())) << no;
         nomes << editor->Page()->Name();
-        for (const QString& controle : UnnamedControls(editor->Widget()))
+        for (const QString& controle :
+             UnnamedControls(editor->Widget()) + FieldsLabelledOtherwise(editor->Widget()))
             semNome << editor->Page()->Name() + ": " + controle;
         // A help text read as the title of a page shown before is misnamed.
         QWidget* ajuda = editor->Page()->Widget()->findChild<QWidget*>(QStringLiteral("Memo1"));
@@ -285,6 +287,15 @@ TEST_F(TfrmDeclaracaoTest, TabGoesRoundThePageAndTheButtonsButNotTheTree) {
     }
     EXPECT_TRUE(visitados.count(editor->btnAvancar->Widget()));
     EXPECT_FALSE(visitados.count(editor->tvNavegador->Widget()));
+}
+
+TEST_F(TfrmDeclaracaoTest, EveryNodeNameShowsWhole) {
+    OpenEditor(2005, 6);
+    QTreeWidget* arvore = editor->tvNavegador->Tree();
+    arvore->expandAll();
+    Application->ProcessMessages();
+    // The width the view itself finds each open node needs, its indentation included.
+    EXPECT_LE(static_cast<QAbstractItemView*>(arvore)->sizeHintForColumn(0), arvore->viewport()->width());
 }
 
 TEST_F(TfrmDeclaracaoTest, TheEditorRendersWithTheTaxpayerNodeAndAPage) {

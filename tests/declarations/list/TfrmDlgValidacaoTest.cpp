@@ -5,11 +5,14 @@
 #include "platform/base/Exceptions.h"
 #include "platform/db/TClientDataSet.h"
 #include "platform/db/TField.h"
+#include "platform/report/TReportPrinter.h"
 #include "platform/report/TTextExportFilter.h"
 #include "platform/ui/TAction.h"
 #include "platform/ui/TApplication.h"
 #include "platform/ui/TDBGrid.h"
 #include "platform/ui/TImageList.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/application/TitledPicture.h"
 #include "tests/support/data/DataModules.h"
 #include "tests/support/database/DeclarationFixture.h"
 
@@ -156,6 +159,7 @@ TEST_F(TfrmDlgValidacaoTest, WithoutFindingsTheResultIsEmptyAndARectificationSho
         janela->Caption().endsWith(QStringLiteral("Período : 09/2011  -  Tipo : Retificadora [2] )")));
     const auto [vermelho, amarelo] = Cores(*janela, 0);
     EXPECT_EQ(vermelho + amarelo, 0);
+    EXPECT_TRUE(CaptionShownWhole(janela->Widget()));
 }
 
 TEST_F(TfrmDlgValidacaoTest, NavigationFollowsTheRowAndLongDetailsAreCut) {
@@ -211,15 +215,21 @@ TEST_F(TfrmDlgValidacaoTest, ThePrintedListThroughTheTextExport) {
     d.representante.clear();
     fixture.AddDeclaration(d);
     fixture.AddEntry(1, 1949, {});
+    // An import without its kind: a finding of 78 characters that end in one long word.
+    const QString importacao = QStringLiteral("2401234567").repeated(6) + QStringLiteral("12345");
+    fixture.AddOccurrence(DeclarationFixture::Occurrences::OutroICMS, 1, 1, 207, {}, {{}, {}, importacao});
     Janela janela = Valida(1);
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("erros.txt"));
+    const QString pdf = pasta.filePath(QStringLiteral("erros.pdf"));
     prompter.AnswerWith([&](const TPromptRequest& request) {
         auto* preview =
             dynamic_cast<TfrmPreview*>(TControl::ControlOf(qobject_cast<QWidget*>(request.Window)));
         EXPECT_NE(preview, nullptr);
         if (preview)
             TTextExportFilter().ExportPages(*preview->Report(), arquivo);
+        if (preview)
+            preview->Report()->ExportToPdf(pdf);
         return TPromptResult{mrOk, {}};
     });
     janela->acPrint->Execute();
@@ -236,4 +246,6 @@ TEST_F(TfrmDlgValidacaoTest, ThePrintedListThroughTheTextExport) {
         EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
     // The findings in their order: the error before the warning.
     EXPECT_LT(texto.indexOf(Mensagem(200)), texto.indexOf(QStringLiteral("(Código: 1949)")));
+    EXPECT_TRUE(PdfText(pdf, 567).contains(importacao)); // A4 less its right margin
+    EXPECT_EQ(PdfText(pdf, 567), PdfText(pdf));
 }

@@ -264,6 +264,23 @@ TEST_F(TfrmSelDeclaracaoTest, AlterarAsksFirstOnlyWhenTheDeclarationWasValidated
     EXPECT_NE(dynamic_cast<TfrmDeclaracao*>(principal->ActiveMDIChild()), nullptr);
 }
 
+TEST_F(TfrmSelDeclaracaoTest, ADoubleClickOnAValidatedDeclarationAsksOnce) {
+    fixture->AddDeclaration({.sq = 1, .ano = 2005, .mes = 3, .validacao = QDate(2005, 4, 1), .comErro = "N"});
+    fixture->FillSmall(1);
+    AbreLista();
+    QTableView* grade = lista->dbgSelDeclaracao->View();
+    for (const TModalResult resposta : {mrNo, mrYes}) { // a second question finds no answer and fails
+        prompter.Answer(resposta);
+        UserInput::DoubleClick(grade->viewport(), grade->visualRect(grade->model()->index(0, 1)).center());
+        EXPECT_EQ(def->cdsDeclaracao->Active(), resposta == mrYes);
+    }
+    auto* editor = dynamic_cast<TfrmDeclaracao*>(principal->ActiveMDIChild());
+    ASSERT_NE(editor, nullptr);
+    UserInput::ClickNode(editor->tvNavegador, 2);
+    EXPECT_TRUE(
+        UserInput::WaitFor([this] { return def->cdsEntradas->Active() && !def->cdsEntradas->IsEmpty(); }));
+}
+
 TEST_F(TfrmSelDeclaracaoTest, ANormalDeclarationWithARectifyingOneCannotBeDeleted) {
     fixture->AddDeclaration({.sq = 1, .ano = 2005, .mes = 3});
     fixture->FillSmall(1);
@@ -564,6 +581,42 @@ TEST_F(TfrmSelDeclaracaoTest, ValidarRecordsTheOutcomeAndShowsTheFindings) {
     lista->acValidar->Execute();
     EXPECT_EQ(prompter.Last().Text, "Essa Declaração já foi validada!");
     EXPECT_EQ(modais.size(), 2);
+}
+
+TEST_F(TfrmSelDeclaracaoTest, ANewDeclarationStartsFromWhatTheMonthBeforeCarriesForward) {
+    // January opens with 10,00 and 5,00, credits 144,00 against 100,00 of debits and
+    // withholds 30,00 on entries against 10,00 on exits: 54,00 and 25,00 go on.
+    const auto u = [](int reais) { return Currency::fromUnits(reais); };
+    Fixture::Declaration janeiro = CheckNoMovement(1);
+    janeiro.saldoAnterior = u(10);
+    janeiro.saldoAnteriorST = u(5);
+    fixture->AddDeclaration(janeiro);
+    fixture->AddEntry(1, 1102, {u(500), u(500), u(144), {}, {}, u(100), u(30)});
+    fixture->AddExit(1, 5102, {u(500), u(500), u(100), {}, {}, u(50), u(10)});
+    AbreLista();
+    Application->OnModalBegin = TNotifyEvent::fromFunction([](TObject* janela) {
+        ADD_FAILURE() << "findings shown";
+        static_cast<TForm*>(janela)->Close();
+    });
+    prompter.Answer(mrOk).Answer(mrOk);
+    Aciona(lista->acValidar);
+    std::unique_ptr<TfrmIncDeclaracao> dialogo(TForm::Create<TfrmIncDeclaracao>(lista));
+    dialogo->Show();
+    UserInput::TypeInto(dialogo->medtInscricao, "12345674");
+    UserInput::Tab();
+    UserInput::Type("2");
+    UserInput::Tab();
+    UserInput::Type("2011");
+    UserInput::Enter();
+    const QString fevereiro = "SELECT %1 FROM DECLARACAO_ECONOMICO_FISCAL WHERE SQ_DECLARACAO = 101";
+    EXPECT_EQ(Dinheiro(fevereiro.arg("VL_SALDO_ANTERIOR")), u(54));
+    EXPECT_EQ(Dinheiro(fevereiro.arg("VL_SALDO_ANTERIOR_ST")), u(25));
+    fixture->Execute(
+        "UPDATE DECLARACAO_ECONOMICO_FISCAL SET NO_REPRESENTANTE_LEGAL = 'R', IN_OPER_PROP_SEM_MOV = "
+        "'S', IN_SUBST_TRIBUT_SEM_MOV = 'S', IN_OUTROS_ICMS_SEM_MOV = 'S', IN_ALC_ZFM_SEM_MOV = 'S'");
+    Posiciona(101);
+    Aciona(lista->acValidar); // neither 213 nor 214
+    EXPECT_EQ(prompter.Last().Text, "Validação completa!");
 }
 
 TEST_F(TfrmSelDeclaracaoTest, AValidationThatCannotBeRecordedLeavesTheDeclarationAsItWas) {

@@ -221,7 +221,10 @@ TEST_F(OccurrencePageTest, ComplementaryDataAreCheckedByTheTypeOfTheirGround) {
     EXPECT_EQ(pagina->dbtComplemento2->Caption(), "Nº do Banco");
     for (const char* data : {"31/02/2010", "1/1/2010", "10/01/1949"}) {
         Digita(pagina->dbeDadoComp1, data);
-        EXPECT_TRUE(Recusado(pagina, "Dado Complementar 1 - " + Mensagem(252), pagina->dbeDadoComp1)) << data;
+        EXPECT_TRUE(Recusado(
+            pagina, "Dado Complementar 1 - " + Mensagem(252) + " Informe a data no formato dd/mm/aaaa.",
+            pagina->dbeDadoComp1))
+            << data;
     }
     Digita(pagina->dbeDadoComp1, "10/01/2011");
     for (const char* numero : {"1000", "x", ""}) {

@@ -1,6 +1,7 @@
 #include "tests/declarations/pages/BalancePagesFixture.h"
 
 #include "components/navigation/TfraMidasNavigator.h"
+#include "core/data/PeriodBalance.h"
 #include "declarations/pages/FigurePanels.h"
 #include "declarations/pages/TfrmDetDeclSaldosRecebidos.h"
 #include "declarations/pages/TfrmDetResDemais.h"
@@ -9,7 +10,6 @@
 #include "declarations/pages/TfrmDetResSubTributaria.h"
 #include "declarations/pages/TfrmDetResumoDemSaldoAcumulado.h"
 #include "declarations/pages/TfrmDetResumos.h"
-#include "declarations/validation/PeriodBalance.h"
 #include "platform/db/TClientDataSet.h"
 #include "platform/db/TField.h"
 #include "platform/ui/TAction.h"

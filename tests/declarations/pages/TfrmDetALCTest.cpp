@@ -34,6 +34,7 @@ protected:
         return pagina;
     }
     void Campo(const char* nome, const QString& texto) { linhas->FieldByName(nome)->SetText(texto); }
+    const QString DataInvalida = Mensagem(252) + " Informe a data no formato dd/mm/aaaa.";
     // A new row that passes every rule, for invoice `nota`.
     void NovaNota(int nota) {
         Clica(pagina->fraMidasNavigator1->acInsert());
@@ -71,7 +72,7 @@ TEST_F(TfrmDetALCTest, TheRowRulesInTheirOrderEachWithItsMessageAndField) {
 
     EXPECT_EQ(Recusa(grava), std::make_pair(Mensagem(266), QString("dbeNumeroNF")));
     Campo("NU_NOTA_FISCAL", "123");
-    EXPECT_EQ(Recusa(grava), std::make_pair(Mensagem(252), QString("dbeDataEmissao")));
+    EXPECT_EQ(Recusa(grava), std::make_pair(DataInvalida, QString("dbeDataEmissao")));
     Campo("DT_EMISSAO_NF", QDate::currentDate().addDays(1).toString("dd/MM/yyyy"));
     EXPECT_EQ(Recusa(grava), std::make_pair(Mensagem(261), QString("dbeDataEmissao")));
     Campo("DT_EMISSAO_NF", "15/01/2011");
@@ -101,9 +102,11 @@ TEST_F(TfrmDetALCTest, TheRowRulesInTheirOrderEachWithItsMessageAndField) {
 TEST_F(TfrmDetALCTest, ADateThatIsNoDateIsRefusedByTheDateCheck) {
     Abre();
     NovaNota(1);
-    prompter.Answer(mrOk);
-    EXPECT_THROW(Campo("DT_EMISSAO_NF", "31/02/2011"), EAbort);
-    EXPECT_EQ(prompter.Last().Text, Mensagem(252));
+    for (const char* data : {"31/02/2011", "15022025"}) {
+        prompter.Answer(mrOk);
+        EXPECT_THROW(Campo("DT_EMISSAO_NF", data), EAbort);
+        EXPECT_EQ(prompter.Last().Text, DataInvalida) << data;
+    }
     EXPECT_EQ(linhas->FieldByName("DT_EMISSAO_NF")->AsString(), "15/01/2011") << "the field keeps its date";
     Clica(pagina->fraMidasNavigator1->acPost());
     EXPECT_EQ(banco.Value("SELECT DT_EMISSAO_NF FROM SAIDA_ALC_DECLARADA").toDate(), QDate(2011, 1, 15));

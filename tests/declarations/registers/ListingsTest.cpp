@@ -12,7 +12,9 @@
 #include "declarations/registers/TfrmConFundamentos.h"
 #include "declarations/registers/TfrmConMunicipios.h"
 #include "declarations/registers/TfrmConUFs.h"
+#include "platform/report/TReportPrinter.h"
 #include "platform/ui/TAction.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QProcess>
@@ -115,6 +117,42 @@ TEST_F(ListingsTest, EachRegistersListingIsSavedAsPdfFromItsPreview) {
     ASSERT_EQ(contabilistas.size(), 1);
     EXPECT_TRUE(contabilistas[0].contains(QStringLiteral("Relatório de Contabilistas")));
     EXPECT_TRUE(contabilistas[0].contains(QStringLiteral("Carlos Mendes")));
+}
+
+TEST_F(ListingsTest, EachOneClickListingHasItsTitleAndItsHeadersAndKeepsEachValueInItsColumn) {
+    CriaContribuinte(87654320, QStringLiteral("Mercado Central"));
+    struct Caso {
+        std::function<TfrmModCadastroMidas*()> abre;
+        QString titulo;
+        QString linha; // what one line of the first page shows
+        int largura;   // the page's width less its right margin, in points
+    };
+    const Caso casos[] = {
+        {[&] { return Abre<TfrmCadContribuintes>(); }, "Relatório de Contribuintes",
+         "87.654.320 +11.222.333/0001-81 +Mercado Central", 814},
+        {[&] { return Abre<TfrmConCFOPs>(); }, "Relatório de CFOPs",
+         "Código +Tipo de Natureza +Data Início +Data Fim", 567},
+        {[&] { return Abre<TfrmConFundamentos>(); }, "Relatório de Ocorrências",
+         "Código +Sub-tipo de Informação +Tipo de Informação +Descrição", 567},
+        {[&] { return Abre<TfrmCadRepresentante>(); }, "Relatório de Representantes Legais",
+         "Nome +DDD +Telefone", 567},
+    };
+    QTemporaryDir pasta;
+    for (const Caso& caso : casos) {
+        const QString pdf = pasta.filePath(caso.titulo + QStringLiteral(".pdf"));
+        prompter.AnswerWith([&](const TPromptRequest&) {
+            if (frmPreview->Caption() == QStringLiteral("Visualizador de Impressão - ") + caso.titulo)
+                frmPreview->Report()->ExportToPdf(pdf);
+            return TPromptResult{mrOk, {}};
+        });
+        QStringList propria;
+        GuardaPaginas(propria);
+        auto* janela = caso.abre();
+        Clica(janela, janela->fsnCadastro->acPrint());
+        EXPECT_TRUE(PdfTexts(pdf).value(0).contains(QRegularExpression(caso.linha)))
+            << caso.linha.toStdString();
+        EXPECT_EQ(PdfText(pdf, caso.largura), PdfText(pdf));
+    }
 }
 
 TEST_F(ListingsTest, RepresentativesAndAccountants) {

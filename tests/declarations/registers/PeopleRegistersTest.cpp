@@ -147,17 +147,21 @@ TEST_F(PeopleRegistersTest, APastedControlCharacterIsRefusedNamingTheField) {
     EXPECT_EQ(Linhas(p), 1);
 }
 
-TEST_F(PeopleRegistersTest, TheApostropheKeyIsSwallowedAndAPastedOneDropped) {
+TEST_F(PeopleRegistersTest, TheApostropheKeyIsSwallowedAndStoredTextKeptAsStored) {
     ASSERT_TRUE(
         geral->ExecutaSQL(QStringLiteral("INSERT INTO CONTABILISTA (SQ_CONTABILISTA, NO_CONTABILISTA, "
                                          "NU_DDD_CONTABILISTA, NU_TEL_CONTABILISTA) VALUES "
-                                         "(7, 'Ana Prado', '21', '32221234')")));
+                                         "(7, 'Ana D''Ávila', '21', '32221234')")));
     const People p = Contabilistas();
+    EXPECT_EQ(p.nome->Text(), QStringLiteral("Ana D'Ávila"));
     UserInput::Click(p.nome);
     UserInput::Type(QStringLiteral("'"));
     EXPECT_EQ(p.dados->State(), dsBrowse) << "the key never reached the edit";
-    UserInput::Paste(QStringLiteral("d'A"));
-    EXPECT_EQ(p.nome->Text(), QStringLiteral("Ana PradodA"));
+    UserInput::Key(Qt::Key_End);
+    UserInput::Type(QStringLiteral(" Prado"));
+    UserInput::ClickButtonOf(p.janela->fsnCadastro->acPost(), p.janela->Widget());
+    EXPECT_EQ(banco.Value(QStringLiteral("SELECT NO_CONTABILISTA FROM CONTABILISTA")).toString(),
+              QStringLiteral("Ana D'Ávila Prado"));
 }
 
 TEST_F(PeopleRegistersTest, RepresentativesRulesRunInTheirOrder) {

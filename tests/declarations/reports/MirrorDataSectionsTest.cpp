@@ -4,6 +4,7 @@
 // declaration's data.
 
 #include "tests/declarations/reports/MirrorFixture.h"
+#include "tests/support/PdfText.h"
 
 #include "declarations/reports/TrptEspelhoZebOutICMS.h"
 #include "platform/db/TIBQuery.h"
@@ -354,6 +355,20 @@ TEST_F(MirrorDataSectionsTest, ThePeriodKeyIsTheYearFollowedByTheMonthInTwoDigit
         EXPECT_FALSE(dialogo->AbreQueryDeclaracao(secao.ibqOutICMS));
         EXPECT_EQ(secao.ibqOutICMS->ParamByName(QStringLiteral("dt_periodo"))->AsInteger(), chave);
     }
+}
+
+TEST_F(MirrorDataSectionsTest, AValueWiderThanItsColumnIsPrintedWholeWithinThePage) {
+    const QString chave = QStringLiteral("35250212345678000195550010000012341000012345");
+    const QString importacao = QStringLiteral("2401234567").repeated(12);
+    fixture->AddDeclaration({.sq = 1});
+    fixture->AddOccurrence(O::OutroCredito, 1, 1, fixture->LegalGround('N', 7, 1), Units(10));
+    fixture->Execute(QStringLiteral("UPDATE OUTRO_CREDITO_DECLARADO SET DS_COMPLEMENTAR = ?"), {chave});
+    fixture->AddOccurrence(O::OutroICMS, 1, 1, 207, Units(15), {{}, {}, importacao});
+    Seleciona(1);
+    const QString pdf = ImprimeSecoes(false, {"cbOpProprias", "cbOutICMS"}, true).arquivoPdf;
+    EXPECT_TRUE(PdfText(pdf, 567).contains(chave));
+    EXPECT_TRUE(PdfText(pdf, 567).contains(importacao));
+    EXPECT_EQ(PdfText(pdf, 567), PdfText(pdf));
 }
 
 } // namespace

@@ -147,16 +147,18 @@ TEST_F(DeclarationValidatorTest, InterstateRulesStartIn2002) {
 }
 
 TEST_F(DeclarationValidatorTest, OpeningBalancesAgainstThePreviousMonth) {
-    fixture->AddDeclaration(Limpa(1, 2011, 1));
+    DeclarationFixture::Declaration janeiro = Limpa(1, 2011, 1);
+    janeiro.saldoAnteriorST = R(3); // each balance goes on from its own opening
+    fixture->AddDeclaration(janeiro);
     fixture->AddEntry(1, 1102, {R(500), R(500), R(144), {}, {}, R(100), R(30)});
     fixture->AddExit(1, 5102, {R(500), R(500), R(100), {}, {}, R(50), R(10)});
     DeclarationFixture::Declaration fevereiro = Limpa(2, 2011, 2);
     fevereiro.saldoAnterior = Currency::fromRaw(440099); // 44,0099 is 44,00 cut to cents
-    fevereiro.saldoAnteriorST = R(20);
+    fevereiro.saldoAnteriorST = R(23);
     fixture->AddDeclaration(fevereiro);
     EXPECT_EQ(Codigos(2), Codes{});
     EXPECT_EQ(validador->VlSaldoPeriodoPassado, R(44));
-    EXPECT_EQ(validador->VlSaldoPeriodoPassadoST, R(20));
+    EXPECT_EQ(validador->VlSaldoPeriodoPassadoST, R(23));
 
     fixture->Execute(QStringLiteral("UPDATE DECLARACAO_ECONOMICO_FISCAL SET VL_SALDO_ANTERIOR = 45.009, "
                                     "VL_SALDO_ANTERIOR_ST = 0 WHERE SQ_DECLARACAO = 2"));
@@ -169,7 +171,7 @@ TEST_F(DeclarationValidatorTest, OpeningBalancesAgainstThePreviousMonth) {
     EXPECT_EQ(findings[1].code, 214);
     EXPECT_EQ(findings[1].detail,
               QStringLiteral("Valor do Saldo Anterior deste período = 0,00 Valor do Saldo "
-                             "Anterior do período passado = 20,00."));
+                             "Anterior do período passado = 23,00."));
 }
 
 TEST_F(DeclarationValidatorTest, AFirstDeclarationHasNoPreviousBalanceWhateverItsOpening) {
@@ -269,18 +271,36 @@ TEST_F(DeclarationValidatorTest, ExportRulesNeedExportData) {
     fixture->AddOccurrence(O::OutroCredito, 1, 1, fixture->LegalGround('N', 7, 32), R(10));
     fixture->AddCreditBalance(O::SCRecebido, 1, 1, fixture->LegalGround('E', 56, 1), R(30), 87654321);
     EXPECT_EQ(Codigos(1), Codes{}); // 271 would hold, but there are no compensations nor declared values
+    fixture->Execute(QStringLiteral("UPDATE DECLARACAO_ECONOMICO_FISCAL SET VL_SCE_PROVISAO = 0.0099"));
+    EXPECT_EQ(Codigos(1), Codes{}); // nor is less than a cent a declared value
     fixture->Execute(QStringLiteral("UPDATE DECLARACAO_ECONOMICO_FISCAL SET VL_SCE_PROVISAO = 0.01"));
     EXPECT_EQ(Codigos(1), (Codes{271, 304, 305})); // a declared value alone opens them
 }
 
 TEST_F(DeclarationValidatorTest, ExportRulesHoldAtTheirEdges) {
-    DeclarationFixture::Declaration d = Limpa(1);
-    d.saldoAnterior = d.sceAnterior = R(60);
-    d.sceProvisao = Currency::fromRaw(100099); // cut to 10,00: the balance carried forward
-    fixture->AddDeclaration(d);
+    // Below a cent is nothing: 60,0099 of export opening is not above the own 60,00,
+    // 0,0099 of energy credit no credit, provisions of 10,0099 and 60,0099 no more
+    // than the 10,00 and 60,00 available.
+    const auto declara = [&](int sq, int mes, Currency energia, Currency provisao) {
+        DeclarationFixture::Declaration d = Limpa(sq, 2011, mes);
+        d.saldoAnterior = R(60);
+        d.sceAnterior = Currency::fromRaw(600099);
+        d.sceCreditoEnergia = energia;
+        d.sceProvisao = provisao;
+        fixture->AddDeclaration(d);
+    };
+    declara(1, 1, Currency::fromRaw(99), Currency::fromRaw(100099));
     fixture->AddCreditBalance(O::SCCompensado, 1, 1, fixture->LegalGround('E', 58, 1), R(50), 87654321);
     fixture->AddOccurrence(O::OutroDebito, 1, 1, fixture->LegalGround('N', 2, 14), R(50));
     EXPECT_EQ(Codigos(1), Codes{}); // compensated as much as the other debits N020014
+    declara(2, 6, {}, Currency::fromRaw(600099));
+    EXPECT_EQ(Codigos(2), Codes{});
+    // A third of the exits exported adds 0,3333 to the 60,00 available: 60,34 passes it.
+    declara(3, 9, {}, R(60.34));
+    fixture->AddEntry(3, 1102, {R(1), R(1), R(1), {}, {}, {}, {}});
+    fixture->AddExit(3, 7101, {R(1), {}, {}, {}, {}, {}, {}});
+    fixture->AddExit(3, 5102, {R(2), {}, {}, {}, {}, {}, {}});
+    EXPECT_EQ(Codigos(3), Codes{304});
 }
 
 TEST_F(DeclarationValidatorTest, NoMovementFlagsAgainstThePages) {

@@ -12,8 +12,10 @@
 #include "tests/support/ScriptedPrompter.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,8 @@ TEST_F(PrintingAndPreviewControlTest, TheCurrentPrinterPrintsWhereItIsSetUp) {
         auto* dialog = qobject_cast<QPrintDialog*>(request.Window);
         EXPECT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->printer(), &Printer().QtPrinter());
+        EXPECT_EQ(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text(),
+                  QStringLiteral("&Usar esta impressora"));
         dialog->printer()->setOutputFileName(file);
         return TPromptResult{mrOk, {}};
     });

@@ -12,3 +12,7 @@ class QWidget;
 QStringList UnnamedControls(QWidget* window);
 
 QAccessible::Role RoleOf(QWidget* window);
+
+// "objectName: label" of each visible edit or memo of `window` through which
+// a person types into a field labelled otherwise than the window names it.
+QStringList FieldsLabelledOtherwise(QWidget* window);

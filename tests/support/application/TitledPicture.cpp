@@ -1,5 +1,6 @@
 #include "tests/support/application/TitledPicture.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -23,4 +24,18 @@ QImage TitledPicture(QWidget* window) {
     window->style()->drawComplexControl(QStyle::CC_TitleBar, &option, &painter, window);
     painter.drawPixmap(0, height, content);
     return picture;
+}
+
+bool CaptionShownWhole(QWidget* window) {
+    QStyleOptionTitleBar option;
+    option.initFrom(window);
+    option.titleBarFlags = window->windowFlags();
+    option.subControls = QStyle::SC_All;
+    option.rect.setHeight(window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, window));
+    const QRect label =
+        window->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, window);
+    QFont title = window->font();
+    title.setBold(true);
+    title.setPointSizeF(QFontInfo(title).pointSizeF() * 1.2);
+    return QFontMetrics(title).horizontalAdvance(window->windowTitle()) <= label.width() - 14;
 }

@@ -1,4 +1,4 @@
-#include "declarations/validation/PeriodBalance.h"
+#include "core/data/PeriodBalance.h"
 
 PeriodBalance BalanceOfPeriod(Currency openingBalance, Currency creditEntries, Currency debitEntries,
                               Currency deductions) {

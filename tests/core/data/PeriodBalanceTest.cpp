@@ -1,4 +1,4 @@
-#include "declarations/validation/PeriodBalance.h"
+#include "core/data/PeriodBalance.h"
 
 #include <gtest/gtest.h>
 
