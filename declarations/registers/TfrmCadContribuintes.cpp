@@ -28,6 +28,7 @@
 #include "platform/ui/TDBEdit.h"
 #include "platform/ui/TPanel.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -36,6 +37,8 @@ constexpr int kClientHeight = 300;
 constexpr int kMargin = 12;
 // A state registration is eight digits, the last its check digit.
 constexpr int RegistrationDigits = 8;
+// As shown, 00.000.000: the edit's room, which a pasted text cannot pass.
+constexpr int RegistrationShown = 10;
 
 // A rule of the register failed: its message, the focus on the edit, a silent abort.
 [[noreturn]] void RefuseCode(int codigo, TDBEdit* edit) {
@@ -81,7 +84,7 @@ void TfrmCadContribuintes::BuildFields() {
     dbeNumInscricao =
         LabeledEdit(this, pnCadastro, QStringLiteral("dbeNumInscricao"), QStringLiteral("Nº Inscrição"), ds,
                     QStringLiteral("NU_INSCRICAO"), x, 12, 90);
-    dbeNumInscricao->SetMaxLength(RegistrationDigits);
+    dbeNumInscricao->SetMaxLength(RegistrationShown);
     dbeNumInscricao->OnKeyPress = TKeyPressEvent(this, &TfrmCadContribuintes::dbeNumInscricaoKeyPress);
     dbeCNPJ_CPF = LabeledEdit(this, pnCadastro, QStringLiteral("dbeCNPJ_CPF"), QStringLiteral("CNPJ"), ds,
                               QStringLiteral("NU_CGC_CPF"), x + 110, 12, 140);
@@ -136,7 +139,12 @@ void TfrmCadContribuintes::FormKeyPress(TObject*, QChar& key) {
 }
 
 void TfrmCadContribuintes::dbeNumInscricaoKeyPress(TObject*, QChar& key) {
-    if (key.isPrint() && (key < QLatin1Char('0') || key > QLatin1Char('9')))
+    if (!key.isPrint())
+        return;
+    const QString kept =
+        dbeNumInscricao->Text().remove(dbeNumInscricao->SelStart(), dbeNumInscricao->SelLength());
+    const auto digits = std::count_if(kept.begin(), kept.end(), [](QChar c) { return c.isDigit(); });
+    if (key < QLatin1Char('0') || key > QLatin1Char('9') || digits >= RegistrationDigits)
         key = QChar();
 }
 

@@ -118,6 +118,11 @@ TEST_F(TaxpayerRegisterTest, TheRegistrationTakesEightDigitsAndIsTypedOverAfterI
     UserInput::Type(QStringLiteral("12345674"));
     EXPECT_EQ(janela->dbeNumInscricao->Text(), QStringLiteral("12345674"));
     EXPECT_EQ(prompter.Last().Text, Mensagem(12));
+    // Once stored, it is shown whole, also while the edit has the focus.
+    Clica(janela, janela->fsnCadastro->acCancel());
+    Inclui(QStringLiteral("12345674"), QStringLiteral("11222333000181"), QStringLiteral("Padaria"));
+    UserInput::Click(janela->dbeNumInscricao);
+    EXPECT_EQ(janela->dbeNumInscricao->Text(), QStringLiteral("12.345.674"));
 }
 
 TEST_F(TaxpayerRegisterTest, ATaxpayerWithDeclarationsCannotBeDeleted) {
