@@ -122,7 +122,8 @@ bool TIBCustomService::QueryLine(QString& line) {
         ISC_STATUS_ARRAY status{};
         fb.service_query(status, &m_handle, nullptr, 0, nullptr, sizeof items, items,
                          static_cast<unsigned short>(answer.size()), answer.data());
-        if (status[0] == isc_arg_gds && status[1] != 0)
+        const bool failed = status[0] == isc_arg_gds && status[1] != 0;
+        if (failed)
             AddToReport(EIBError::FromStatus(status));
         // Without a time limit the engine answers once it has a line, or once
         // the task is over and its output read: then with an empty line.
@@ -138,7 +139,7 @@ bool TIBCustomService::QueryLine(QString& line) {
         // On a busy machine an empty answer can also come while the task
         // still writes. Taken for the end, it would leave the task waiting
         // for ever for its output to be read, its files half written.
-        if (!TaskStillRunning())
+        if (failed || !TaskStillRunning())
             return false;
         std::this_thread::sleep_for(EmptyAnswerPause);
     }
