@@ -15,8 +15,6 @@
 namespace {
 
 constexpr int kNameLengthOffset = 28;
-constexpr int kExtraLengthOffset = 30;
-constexpr int kCommentLengthOffset = 32;
 // The version-needed byte after a local signature: higher values are not
 // believed while rebuilding.
 constexpr int kMaxVersionHigh = 10;

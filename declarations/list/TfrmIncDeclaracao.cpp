@@ -227,8 +227,8 @@ void TfrmIncDeclaracao::BuscaSaldosAnteriores() {
     m_openingBalanceST = Currency();
     const OpeningBalances saldos = OpeningBalancesOf(StrToInt64(SomenteNumeros(medtInscricao->Text())),
                                                      NumberIn(medtAno->Text()), NumberIn(medtMes->Text()));
-    m_openingBalance = saldos.balance;
-    m_openingBalanceST = saldos.balanceST;
+    m_openingBalance = saldos.own;
+    m_openingBalanceST = saldos.taxSubstitution;
 }
 
 void TfrmIncDeclaracao::btnCancelarClick(TObject*) {

@@ -1,6 +1,5 @@
 #include "declarations/records/DeclarationRecords.h"
 
-#include "core/data/CarriedBalances.h"
 #include "core/data/RuleMessages.h"
 #include "core/data/TDMDef.h"
 #include "core/data/TDMDefGeral.h"
@@ -38,10 +37,7 @@ bool DeclarationExists(qint64 inscricao, int ano, int mes) {
 }
 
 OpeningBalances OpeningBalancesOf(qint64 inscricao, int ano, int mes) {
-    const std::optional<CarriedBalances> anteriores = BalancesCarriedInto(inscricao, ano, mes);
-    if (!anteriores)
-        return {};
-    return {anteriores->own, anteriores->taxSubstitution};
+    return BalancesCarriedInto(inscricao, ano, mes).value_or(OpeningBalances{});
 }
 
 std::optional<DeclarationKey> InsertDeclaration(qint64 inscricao, int ano, int mes,
@@ -60,8 +56,8 @@ std::optional<DeclarationKey> InsertDeclaration(qint64 inscricao, int ano, int m
         campo("IN_PERIODICIDADE")->SetAsString(QStringLiteral("M"));
         campo("IN_BAIXA_CONTRIBUINTE")->SetAsString(QStringLiteral("N"));
         campo("COMERRO")->Clear();
-        campo("VL_SALDO_ANTERIOR")->SetAsCurrency(saldos.balance);
-        campo("VL_SALDO_ANTERIOR_ST")->SetAsCurrency(saldos.balanceST);
+        campo("VL_SALDO_ANTERIOR")->SetAsCurrency(saldos.own);
+        campo("VL_SALDO_ANTERIOR_ST")->SetAsCurrency(saldos.taxSubstitution);
         for (const char* zero : {"VL_IPI_SAIDAS", "VL_ESTOQUE_FINAL", "VL_SCE_ANTERIOR",
                                  "VL_SCE_ESTORNO_PROVISAO", "VL_SCE_CREDITO_ICMS_ENERGIA", "VL_SCE_PROVISAO"})
             campo(zero)->SetAsCurrency(Currency());

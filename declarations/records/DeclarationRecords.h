@@ -4,6 +4,7 @@
 // declaration of a transmitted one. Database work only; the list windows ask
 // the questions and call these.
 
+#include "core/data/CarriedBalances.h"
 #include "core/data/DeclarationKey.h"
 #include "platform/base/Currency.h"
 
@@ -13,10 +14,7 @@
 // taxpayer's declaration of the month before carries forward
 // (core/data/CarriedBalances.h, as the validation reads them); zero when
 // there is none.
-struct OpeningBalances {
-    Currency balance;
-    Currency balanceST;
-};
+using OpeningBalances = CarriedBalances;
 
 // True when the taxpayer already has a declaration of the period. A query
 // that fails shows the message of a failing query and aborts silently.

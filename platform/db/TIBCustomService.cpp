@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 #include <utility>
+#include <vector>
 
 static_assert(sizeof(TIBCustomService::Handle) == sizeof(isc_svc_handle));
 
@@ -116,7 +117,7 @@ bool TIBCustomService::IsServiceRunning() {
 
 bool TIBCustomService::QueryLine(QString& line) {
     const char items[] = {isc_info_svc_line};
-    QByteArray answer(16384, '\0');
+    std::vector<char> answer(16384);
     const FbClient& fb = FbClient::Instance();
     for (;;) {
         ISC_STATUS_ARRAY status{};
@@ -129,11 +130,11 @@ bool TIBCustomService::QueryLine(QString& line) {
         // the task is over and its output read: then with an empty line.
         if (answer[0] != isc_info_svc_line)
             return false;
-        const int length = static_cast<int>(fb.vax_integer(answer.constData() + 1, 2));
-        if (length > answer.size() - 3)
+        const int length = static_cast<int>(fb.vax_integer(answer.data() + 1, 2));
+        if (length > static_cast<int>(answer.size()) - 3)
             return false;
         if (length > 0) {
-            line = QString::fromUtf8(answer.constData() + 3, length);
+            line = QString::fromUtf8(answer.data() + 3, length);
             return true;
         }
         // On a busy machine an empty answer can also come while the task

@@ -38,8 +38,8 @@ TEST_F(DeclarationRecordsTest, OpeningBalancesComeFromTheLatestDeclarationOfTheM
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.mes);
         const OpeningBalances saldos = OpeningBalancesOf(Inscricao, caso.ano, caso.mes);
-        EXPECT_EQ(saldos.balance, caso.saldo);
-        EXPECT_EQ(saldos.balanceST, caso.saldoST);
+        EXPECT_EQ(saldos.own, caso.saldo);
+        EXPECT_EQ(saldos.taxSubstitution, caso.saldoST);
     }
     EXPECT_TRUE(DeclarationExists(Inscricao, 2009, 1));
     EXPECT_FALSE(DeclarationExists(Inscricao, 2009, 2));
